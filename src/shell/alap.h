@@ -1,0 +1,18 @@
+#pragma once
+
+#include "form.h"
+
+// The main menu: opens the eight exercises.
+class alap : public Form {
+    Q_OBJECT
+public:
+    explicit alap(Program &program) : Form(program, QStringLiteral("alap")) {}
+
+    // Gives "&End" the focus.
+    void focusEnd();
+
+private:
+    FormWidget *build() override;
+    void load() override;
+    void mnuHowClick();
+};

@@ -1,0 +1,72 @@
+#include "desktop.h"
+
+#include <QWidget>
+#include <QWindow>
+
+void installFontSubstitutions()
+{
+    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitutions(QStringLiteral("MS Serif"), serif);
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
+}
+
+QFont windowFont(const QString &family, double pointSize, bool bold, bool italic)
+{
+    QFont font(family);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void setColours(QWidget &widget, const QColor &background, const QColor &text)
+{
+    QPalette palette = widget.palette();
+    if (background.isValid()) {
+        palette.setColor(QPalette::Window, background);
+        palette.setColor(QPalette::Base, background);
+        palette.setColor(QPalette::Button, background);
+        widget.setAutoFillBackground(true);
+    }
+    if (text.isValid()) {
+        palette.setColor(QPalette::WindowText, text);
+        palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::ButtonText, text);
+    }
+    widget.setPalette(palette);
+}
+
+void setTextColour(QWidget &widget, const QColor &text)
+{
+    setColours(widget, QColor(), text);
+}
+
+void setKeepOnTop(QWidget &window, bool onTop)
+{
+    const Qt::WindowFlags flags = window.windowFlags();
+    const Qt::WindowFlags wanted =
+        onTop ? flags | Qt::WindowStaysOnTopHint : flags & ~Qt::WindowStaysOnTopHint;
+    if (wanted == flags)
+        return;
+    if (QWindow *handle = window.windowHandle()) {
+        // Changed in place, the native window keeps its position and size.
+        window.overrideWindowFlags(wanted);
+        handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    } else {
+        window.setWindowFlags(wanted);
+    }
+}
+
+bool isKeptOnTop(const QWidget &window)
+{
+    return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QString &title)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}

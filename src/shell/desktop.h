@@ -1,0 +1,64 @@
+#pragma once
+
+// Small wrappers over the window toolkit that every window uses.
+
+#include <QColor>
+#include <QFont>
+#include <QMessageBox>
+#include <QRect>
+#include <QString>
+
+#include <exception>
+
+class QWidget;
+
+namespace Twips {
+// Layout values are in twips; 15 twips make one logical pixel.
+constexpr int perPixel = 15;
+constexpr int toPixels(double twips)
+{
+    return twips < 0 ? -int((-twips + perPixel / 2.0) / perPixel)
+                     : int((twips + perPixel / 2.0) / perPixel);
+}
+constexpr int fromPixels(int pixels)
+{
+    return pixels * perPixel;
+}
+constexpr QRect rect(int left, int top, int width, int height)
+{
+    return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+}
+constexpr QSize size(int width, int height)
+{
+    return QSize(toPixels(width), toPixels(height));
+}
+} // namespace Twips
+
+// Maps the fonts the windows name onto free metric-compatible families. Call once, right after
+// the application object exists.
+void installFontSubstitutions();
+
+QFont windowFont(const QString &family, double pointSize, bool bold = true, bool italic = false);
+
+// Sets the background (and optionally the text colour) of a widget through its palette.
+void setColours(QWidget &widget, const QColor &background, const QColor &text = QColor());
+void setTextColour(QWidget &widget, const QColor &text);
+
+// Places a window above all ordinary windows, or takes it out of that band, without moving or
+// resizing it.
+void setKeepOnTop(QWidget &window, bool onTop);
+bool isKeptOnTop(const QWidget &window);
+
+// A modal message box with one OK button; returns when it has been closed.
+void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                 const QString &title);
+
+// Runs a handler so that anything failing inside it ends the handler quietly, leaving the window
+// as it stood.
+template <typename Handler> void guarded(Handler &&handler) noexcept
+{
+    try {
+        handler();
+    } catch (...) {
+    }
+}

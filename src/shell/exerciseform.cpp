@@ -1,0 +1,177 @@
+#include "exerciseform.h"
+
+#include "controls.h"
+#include "desktop.h"
+#include "program.h"
+#include "sobre.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+
+namespace FrameTexts {
+QString legend()
+{
+    return QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  "
+                          "ú ( ] );  ü ( - );  ű ( \\ )");
+}
+QString legendSpaced()
+{
+    return QLatin1Char(' ') + legend();
+}
+QString howToGap()
+{
+    return QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then "
+                          "press the \"Enter\" key. Go on.");
+}
+QString howToGaps()
+{
+    return QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. "
+                          "Then press the \"Enter\" key. Go on.");
+}
+QString howToChar()
+{
+    return QStringLiteral(
+        "If you want to see how to type the special Hungarian characters (á, é etc.) on an "
+        "English keyboard, click the \"Char\" button. If you want that information to "
+        "desappear, click again.");
+}
+} // namespace FrameTexts
+
+namespace {
+constexpr int clientWidth = 9210;
+constexpr int clientHeight = 5880;
+} // namespace
+
+ExerciseForm::ExerciseForm(Program &program, const QString &name, const ExerciseFrameLayout &layout)
+    : Form(program, name), m_layout(layout)
+{
+}
+
+QPushButton *ExerciseForm::gotoButton(int exercise) const
+{
+    if (exercise < 1 || exercise > 8)
+        return nullptr;
+    return control<QPushButton>(m_layout.gotoButtons[exercise - 1]);
+}
+
+FormWidget *ExerciseForm::build()
+{
+    auto *form = new FormWidget(name(), Twips::size(clientWidth, clientHeight));
+    form->setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    form->setFont(m_layout.formFont);
+    setColours(*form->client(), m_layout.background);
+    buildMenus(*form);
+    buildFrameControls(*form->client());
+    buildExercise(*form->client());
+    stackFrontToBack(*form->client(), frontToBack());
+    setTabChain(*form->client(), tabOrder());
+    form->adjustSize();
+    form->setFixedSize(form->size());
+    return form;
+}
+
+void ExerciseForm::buildMenus(FormWidget &form)
+{
+    QMenuBar *bar = form.menuBar();
+    QMenu *options = bar->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    QAction *ontop = options->addAction(QStringLiteral("On&Top"));
+    ontop->setObjectName(QStringLiteral("mnuOntop"));
+    ontop->setCheckable(true);
+    connect(ontop, &QAction::triggered, this, &ExerciseForm::ontopClick);
+
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction *how = help->addAction(QStringLiteral("&How to..."));
+    how->setObjectName(QStringLiteral("mnuHow"));
+    connect(how, &QAction::triggered, this, &ExerciseForm::howClick);
+    QAction *about = help->addAction(QStringLiteral("&About"));
+    about->setObjectName(m_layout.aboutItem);
+    connect(about, &QAction::triggered, this, [this] { program.aboutWindow().showAbout(); });
+}
+
+void ExerciseForm::buildFrameControls(QWidget &client)
+{
+    const ExerciseFrameLayout &layout = m_layout;
+
+    QPushButton *charButton = addButton(&client, layout.charButton, QStringLiteral("&Char"),
+                                        layout.charGeometry, windowFont("MS Sans Serif", 9.75));
+    connect(charButton, &QPushButton::clicked, this, &ExerciseForm::charClick);
+
+    QLabel *legend = addLabel(&client, layout.legendLabel, layout.legendText, layout.legendGeometry,
+                              layout.legendFont);
+    setSingleBorder(*legend);
+    legend->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    legend->setWordWrap(layout.legendWordWrap);
+    setColours(*legend, layout.legendBackground, layout.legendTextColour);
+    legend->hide();
+
+    QLabel *heading = addLabel(
+        &client, QStringLiteral("Label4"), QStringLiteral("Go to exercise:"),
+        Twips::rect(layout.gotoHeadingTopLeft.x(), layout.gotoHeadingTopLeft.y(), 2055, 375),
+        windowFont("Arial", 12));
+    heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    if (layout.gotoHeadingColour.isValid())
+        setTextColour(*heading, layout.gotoHeadingColour);
+
+    for (int exercise = 1; exercise <= 8; ++exercise) {
+        const int column = (exercise - 1) % 4;
+        const int top = exercise <= 4 ? 0 : 480;
+        QPushButton *button = addButton(
+            &client, layout.gotoButtons[exercise - 1], QStringLiteral("&%1").arg(exercise),
+            Twips::rect(layout.gotoLefts[column], top, layout.gotoWidth, 495),
+            windowFont("MS Sans Serif", 13.5));
+        setColours(*button, windowColour());
+        connect(button, &QPushButton::clicked, this, [this, exercise] {
+            if (&program.exerciseWindow(exercise) == this)
+                switchExercise(exercise);
+            else
+                program.openExercise(exercise, *this);
+        });
+    }
+
+    QPushButton *close = addButton(&client, QStringLiteral("Command3"), layout.closeCaption,
+                                   layout.closeGeometry, windowFont("MS Sans Serif", 9.75));
+    setColours(*close, windowColour());
+    connect(close, &QPushButton::clicked, this, [this] { program.returnToMainMenu(*this); });
+}
+
+void ExerciseForm::load()
+{
+    Module1::centerform(*widget());
+    widget()->findChild<QAction *>(QStringLiteral("mnuOntop"))->trigger();
+    loadExercise();
+}
+
+void ExerciseForm::charClick()
+{
+    auto *legend = control<QLabel>(m_layout.legendLabel);
+    if (!legend->isHidden()) {
+        legend->hide();
+        return;
+    }
+    legend->show();
+    if (!m_layout.charFocusesAnswer)
+        return;
+    if (auto *answer = control<QWidget>(QStringLiteral("Text2"));
+        answer && answer->isVisibleTo(widget()))
+        answer->setFocus();
+}
+
+void ExerciseForm::ontopClick(bool checked)
+{
+    // The check mark has already flipped: checked now means the window goes on top.
+    setKeepOnTop(*widget(), checked);
+}
+
+void ExerciseForm::howClick()
+{
+    showMessage(widget(), QMessageBox::Information,
+                m_layout.howToFirstPart + module1.crlf + module1.crlf + FrameTexts::howToChar(),
+                module1.msgtitle);
+    if (!m_layout.howToFocusesText1)
+        return;
+    if (auto *answer = control<QWidget>(QStringLiteral("Text1")))
+        answer->setFocus();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "form.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+#include <array>
+
+class QAction;
+class QLabel;
+
+// What differs between the frames of the four exercise windows.
+struct ExerciseFrameLayout {
+    QColor background;
+    QFont formFont;
+
+    // "&Char" and its legend of the key substitutions.
+    QString charButton;
+    QRect charGeometry;
+    QString legendLabel;
+    QRect legendGeometry;
+    QString legendText;
+    QColor legendTextColour; // invalid: the default
+    QColor legendBackground;
+    QFont legendFont;
+    bool legendWordWrap;
+    bool charFocusesAnswer; // "&Char" also gives the answer box Text2 the focus
+
+    QString howToFirstPart;
+    bool howToFocusesText1;
+    QString aboutItem; // mnuAbout or mnuabout, as the window spells it
+
+    // The go-to row: names of the buttons for exercises 1 to 8, then Close.
+    std::array<QString, 8> gotoButtons;
+    std::array<int, 4> gotoLefts; // twips
+    int gotoWidth;                // twips
+    QPoint gotoHeadingTopLeft;    // twips
+    QColor gotoHeadingColour;     // invalid: the default
+    QString closeCaption;
+    QRect closeGeometry;
+};
+
+// An exercise window: the frame that all four share, around the exercise area that each window
+// builds itself.
+class ExerciseForm : public Form {
+    Q_OBJECT
+public:
+    ExerciseForm(Program &program, const QString &name, const ExerciseFrameLayout &layout);
+
+    // The go-to button for an exercise (1 to 8).
+    QPushButton *gotoButton(int exercise) const;
+
+protected:
+    // Adds the window's own controls to the client area, which already holds the frame.
+    virtual void buildExercise(QWidget &client) = 0;
+    // The window's controls front to back, and its tab order; frame controls included.
+    virtual QStringList frontToBack() const = 0;
+    virtual QStringList tabOrder() const = 0;
+    // The window's load, after the frame has centred the window and made it topmost.
+    virtual void loadExercise() = 0;
+    // A go-to button for an exercise of this same window: the window switches itself.
+    virtual void switchExercise(int exercise) { Q_UNUSED(exercise); }
+
+    QWidget *client() const { return widget() ? widget()->client() : nullptr; }
+
+private:
+    FormWidget *build() final;
+    void load() final;
+    void buildMenus(FormWidget &form);
+    void buildFrameControls(QWidget &client);
+
+    void charClick();
+    void ontopClick(bool checked);
+    void howClick();
+
+    const ExerciseFrameLayout &m_layout;
+};
+
+// The texts that the frames of the exercise windows show.
+namespace FrameTexts {
+QString legend();
+QString legendSpaced(); // with a leading space
+QString howToGap();     // one gap on show
+QString howToGaps();    // a text with several gaps
+QString howToChar();
+} // namespace FrameTexts

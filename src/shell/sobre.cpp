@@ -1,0 +1,204 @@
+#include "sobre.h"
+
+#include "alap.h"
+#include "controls.h"
+#include "desktop.h"
+#include "program.h"
+#include "readymade.h"
+
+#include <QIcon>
+#include <QTimer>
+
+namespace {
+QPixmap frame(const QString &resource)
+{
+    return QIcon(resource).pixmap(QSize(64, 64));
+}
+
+ImageBox *addImage(QWidget *parent, const QString &name, const QRect &geometry,
+                   const QPixmap &picture)
+{
+    auto *image = new ImageBox(parent);
+    image->setObjectName(name);
+    image->setGeometry(geometry);
+    image->setPixmap(picture);
+    return image;
+}
+
+QLabel *addTimesLabel(QWidget *parent, const QString &name, const QString &text,
+                      const QRect &geometry, double pointSize, bool italic)
+{
+    QLabel *label = addLabel(parent, name, text, geometry,
+                             windowFont("Times New Roman", pointSize, false, italic));
+    return label;
+}
+} // namespace
+
+const QString sobre::informationText(const QString &crlf)
+{
+    return QStringLiteral("     Zirmo! drills the case suffixes, the numbers and the verb forms of "
+                          "lesson 3, part D, of the book Kertavo, for learners of Hungarian as a "
+                          "foreign language.") +
+           crlf + crlf +
+           QStringLiteral("     The program is free: copy it and pass it on to anyone, unchanged "
+                          "and free of charge.") +
+           crlf + crlf +
+           QStringLiteral("     If you have any remark or suggestion, or you just want to let us "
+                          "know you are using the program, please contact me:  ") +
+           crlf + QString(49, QLatin1Char(' ')) + QStringLiteral("zirmo.drills@example.org");
+}
+
+FormWidget *sobre::build()
+{
+    auto *form = new FormWidget(name(), Twips::size(5445, 3405));
+    // No control box: a caption, but no close button and no system menu.
+    form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    form->setWindowTitle(QStringLiteral("  About Zirmo!"));
+    form->setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    form->setFont(windowFont("MS Sans Serif", 12));
+    const QColor grey(0xC0, 0xC0, 0xC0);
+    const QColor black(0x00, 0x00, 0x00);
+    QWidget &client = *form->client();
+    setColours(client, grey);
+
+    auto *panel = new SSPanel(&client);
+    panel->setObjectName(QStringLiteral("SSPanel1"));
+    panel->setGeometry(Twips::rect(120, 120, 5175, 3135));
+    panel->setFont(windowFont("MS Sans Serif", 12));
+    setColours(*panel, grey);
+
+    auto *title = new SSPanel(panel);
+    title->setObjectName(QStringLiteral("SSPanel2"));
+    title->setText(QStringLiteral("Z I R M O !"));
+    title->setGeometry(Twips::rect(1200, 480, 2655, 495));
+    title->setFont(windowFont("Times New Roman", 18));
+    setColours(*title, grey, black);
+
+    QLabel *language = addTimesLabel(
+        panel, QStringLiteral("Label5"),
+        QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
+        Twips::rect(1080, 960, 3135, 615), 12, false);
+    language->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setTextColour(*language, black);
+    addTimesLabel(panel, QStringLiteral("Label1"),
+                  QStringLiteral("On the basis of the book: Kertavo  "),
+                  Twips::rect(360, 1680, 3975, 255), 9, true);
+    QLabel *credit = addTimesLabel(panel, QStringLiteral("Label4"),
+                                   QStringLiteral("The Zirmo authors\nPécs, 2026"),
+                                   Twips::rect(360, 2040, 1455, 615), 9, false);
+    setTextColour(*credit, black);
+    QLabel *more = addTimesLabel(panel, QStringLiteral("Label6"),
+                                 QStringLiteral("For more information click here:"),
+                                 Twips::rect(1920, 2760, 2775, 255), 9.75, true);
+    setTextColour(*more, black);
+
+    ImageBox *notepad = addImage(panel, QStringLiteral("Image2"), Twips::rect(4680, 2640, 360, 360),
+                                 frame(QStringLiteral(":/notepad.svg")));
+    notepad->setCursor(Qt::ArrowCursor);
+    connect(notepad, &ImageBox::clicked, this, &sobre::image2Click);
+    addImage(panel, QStringLiteral("Image1"), Twips::rect(4560, 120, 495, 495), QPixmap());
+
+    const char *frames[] = {":/emblem-a.svg", ":/emblem-b.svg", ":/emblem-c.svg"};
+    for (int i = 0; i < 3; ++i) {
+        ImageBox *holder = addImage(&client, QStringLiteral("Image%1").arg(3 + i),
+                                    Twips::rect(240 + 720 * i, 3000, 615, 495),
+                                    frame(QString::fromLatin1(frames[i])));
+        holder->hide();
+    }
+
+    QPushButton *ok =
+        addButton(&client, QStringLiteral("Command1"), QStringLiteral("&OK"),
+                  Twips::rect(360, 2760, 855, 375), windowFont("MS Sans Serif", 9.75));
+    setColours(*ok, grey);
+    ok->hide();
+    ok->raise();
+    connect(ok, &QPushButton::clicked, this, [this] { close(); });
+
+    auto *handOverTimer = new QTimer(form);
+    handOverTimer->setObjectName(QStringLiteral("Timer1"));
+    handOverTimer->setInterval(800);
+    connect(handOverTimer, &QTimer::timeout, this, &sobre::timer1Tick);
+    handOverTimer->start();
+    auto *animationTimer = new QTimer(form);
+    animationTimer->setObjectName(QStringLiteral("Timer2"));
+    animationTimer->setInterval(700);
+    connect(animationTimer, &QTimer::timeout, this, &sobre::timer2Tick);
+    animationTimer->start();
+
+    form->adjustSize();
+    form->setFixedSize(form->size());
+    return form;
+}
+
+void sobre::load()
+{
+    Module1::centerform(*widget());
+    setKeepOnTop(*widget(), true);
+    control<ImageBox>(QStringLiteral("Image1"))
+        ->setPixmap(control<ImageBox>(QStringLiteral("Image3"))->pixmap());
+    widget()->show();
+    if (module1.aboutshown == 0) {
+        widget()->setCursor(Qt::WaitCursor);
+        control<QPushButton>(QStringLiteral("Command1"))->hide();
+    } else {
+        widget()->setCursor(Qt::ArrowCursor);
+        control<QPushButton>(QStringLiteral("Command1"))->show();
+        control<QTimer>(QStringLiteral("Timer1"))->stop();
+    }
+}
+
+void sobre::unload()
+{
+    module1.aboutshown = 1;
+    m_handOverDue = false;
+}
+
+void sobre::showAbout()
+{
+    show();
+    control<QTimer>(QStringLiteral("Timer1"))->stop();
+    widget()->setCursor(Qt::ArrowCursor);
+    auto *ok = control<QPushButton>(QStringLiteral("Command1"));
+    ok->setEnabled(true);
+    ok->show();
+}
+
+void sobre::timer1Tick()
+{
+    control<QTimer>(QStringLiteral("Timer1"))->stop();
+    if (m_messageOpen)
+        m_handOverDue = true;
+    else
+        handOver();
+}
+
+void sobre::handOver()
+{
+    program.mainMenu().show();
+    close();
+}
+
+void sobre::timer2Tick()
+{
+    auto *current = control<ImageBox>(QStringLiteral("Image1"));
+    const qint64 shown = current->pixmap().cacheKey();
+    auto holder = [this](int index) {
+        return control<ImageBox>(QStringLiteral("Image%1").arg(index))->pixmap();
+    };
+    for (int index = 3; index <= 5; ++index) {
+        if (holder(index).cacheKey() == shown) {
+            current->setPixmap(holder(index == 5 ? 3 : index + 1));
+            return;
+        }
+    }
+}
+
+void sobre::image2Click()
+{
+    m_messageOpen = true;
+    showMessage(widget(), QMessageBox::Information, informationText(module1.crlf),
+                QStringLiteral("About Zirmo!"));
+    m_messageOpen = false;
+    if (m_handOverDue && isOpen())
+        handOver();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/exerciseform.h"
+
+// Exercise 8: a text with ten gaps for verb forms.
+class z03d8 : public ExerciseForm {
+    Q_OBJECT
+public:
+    explicit z03d8(Program &program);
+
+private:
+    void buildExercise(QWidget &client) override;
+    QStringList frontToBack() const override;
+    QStringList tabOrder() const override;
+    void loadExercise() override;
+};

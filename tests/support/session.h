@@ -1,0 +1,63 @@
+#pragma once
+
+// Drives the program in a test as a person does: a fresh program per test, windows and controls
+// found by name, keys typed one at a time, and every message box answered and recorded.
+
+#include "shell/program.h"
+
+#include <QList>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+struct ShownMessage {
+    QMessageBox::Icon icon;
+    QString text;
+    QString title;
+};
+
+class Session {
+public:
+    Session();
+    ~Session();
+
+    Program &program() { return *m_program; }
+    Module1 &module1() { return m_program->module1; }
+    // How often the program has asked to end.
+    int quits() const { return m_quits; }
+
+    // The message boxes answered since the last call, in the order they appeared.
+    QList<ShownMessage> takeMessages();
+
+    // Every r of the random draw, from now on, comes from this list in turn (then 0).
+    void setRandomValues(QList<float> values);
+
+private:
+    std::unique_ptr<Program> m_program;
+    QTimer m_answerer;
+    QList<ShownMessage> m_messages;
+    QList<float> m_randomValues;
+    int m_quits = 0;
+};
+
+// The open window of that name (a visible top-level widget), or nullptr.
+QWidget *openWindow(const QString &name);
+// The names of every open window, sorted.
+QStringList openWindowNames();
+
+template <typename Control> Control *controlOf(const QString &window, const QString &name)
+{
+    QWidget *top = openWindow(window);
+    return top ? top->findChild<Control *>(name) : nullptr;
+}
+
+// Types text into a widget one key at a time, through whatever filters the widget has.
+void typeKeys(QWidget *widget, const QString &text);
+void pressEnter(QWidget *widget);
+// A left click in the middle of the widget.
+void clickOn(QWidget *widget);
+
+// Starts the test executable with the program's fonts installed.
+void prepareApplication();
