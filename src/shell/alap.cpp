@@ -7,6 +7,7 @@
 #include "readymade.h"
 #include "sobre.h"
 
+#include <QApplication>
 #include <QMenuBar>
 
 namespace {
@@ -71,6 +72,7 @@ FormWidget *alap::build()
     setTabChain(client, tabOrder);
     end->setFocus();
 
+    form->menuBar()->setFont(QApplication::font()); // menus keep the system font
     QMenu *help = form->menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     QAction *about = help->addAction(QStringLiteral("&About..."));

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QApplication>
 #include <QMenuBar>
 
 namespace FrameTexts {
@@ -74,6 +75,7 @@ FormWidget *ExerciseForm::build()
 void ExerciseForm::buildMenus(FormWidget &form)
 {
     QMenuBar *bar = form.menuBar();
+    bar->setFont(QApplication::font()); // menus keep the system font, not the form font
     QMenu *options = bar->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
     QAction *ontop = options->addAction(QStringLiteral("On&Top"));
