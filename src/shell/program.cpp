@@ -33,6 +33,8 @@ Program::Program()
       m_z03d7(std::make_unique<z03d7>(*this)), m_z03d8(std::make_unique<z03d8>(*this)),
       m_quitHandler([] { QCoreApplication::quit(); }), m_randomSource(clockSeededUnit)
 {
+    // The program ends with its own last window, through quit(), never behind its back.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(m_enterKeys.get());
 }
 
