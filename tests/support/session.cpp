@@ -37,8 +37,9 @@ QList<ShownMessage> Session::takeMessages()
 void Session::setRandomValues(QList<float> values)
 {
     m_randomValues = std::move(values);
-    m_program->setRandomSource(
-        [this] { return m_randomValues.isEmpty() ? 0.0f : m_randomValues.takeFirst(); });
+    m_program->setRandomSource([this] {
+        return m_randomValues.isEmpty() ? m_fallback(m_generator) : m_randomValues.takeFirst();
+    });
 }
 
 QWidget *openWindow(const QString &name)

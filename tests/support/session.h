@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <random>
 
 struct ShownMessage {
     QMessageBox::Icon icon;
@@ -31,7 +32,8 @@ public:
     // The message boxes answered since the last call, in the order they appeared.
     QList<ShownMessage> takeMessages();
 
-    // Every r of the random draw, from now on, comes from this list in turn (then 0).
+    // Every r of the random draw, from now on, comes from this list in turn, then from a
+    // generator with a fixed seed, so that a run stays repeatable and every draw loop ends.
     void setRandomValues(QList<float> values);
 
 private:
@@ -39,6 +41,8 @@ private:
     QTimer m_answerer;
     QList<ShownMessage> m_messages;
     QList<float> m_randomValues;
+    std::mt19937 m_generator{1250};
+    std::uniform_real_distribution<float> m_fallback{0.0f, 1.0f};
     int m_quits = 0;
 };
 
