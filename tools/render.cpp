@@ -5,12 +5,16 @@
 #include "shell/desktop.h"
 #include "shell/program.h"
 #include "shell/sobre.h"
+#include "wordsuffix/wordbanks.h"
 #include "wordsuffix/z03d1.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 void save(const Form &form, const QString &folder, const QString &file)
@@ -22,6 +26,40 @@ void save(const Form &form, const QString &folder, const QString &file)
         qInfo("%s: %dx%d", qPrintable(path), window->width(), window->height());
     else
         qWarning("%s: not rendered", qPrintable(path));
+}
+// Answers the word on show in the word-suffix window: wrongly, or with the key of its bank.
+void answerWord(QWidget &window, bool right)
+{
+    auto *word = window.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    auto *suffix = window.findChild<QLineEdit *>(QStringLiteral("Text2"));
+    QString key = QStringLiteral("xyz");
+    for (const WordBanks::Item &item : WordBanks::ban) {
+        if (right && item.prompt == word->text())
+            key = item.key.toString();
+    }
+    if (right)
+        word->clear();
+    suffix->setText(key);
+    window.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+}
+
+// The word-suffix window before Start, mid-run with a wrong answer logged, and after a run.
+void renderWordSuffixRun(Program &program, const QString &folder)
+{
+    program.openExercise(1, program.mainMenu());
+    ExerciseForm &form = program.exerciseWindow(1);
+    save(form, folder, QStringLiteral("z03d1"));
+    QWidget &window = *form.widget();
+    window.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    answerWord(window, false);
+    for (int i = 0; i < 4; ++i)
+        answerWord(window, true);
+    window.findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("ban"));
+    save(form, folder, QStringLiteral("z03d1-run"));
+    auto *start = window.findChild<QPushButton *>(QStringLiteral("Command1"));
+    for (int i = 0; i < 100 && !start->isEnabled(); ++i)
+        answerWord(window, true);
+    save(form, folder, QStringLiteral("z03d1-finished"));
 }
 } // namespace
 
@@ -40,14 +78,26 @@ int main(int argc, char *argv[])
         qWarning("the main menu did not open");
     save(program.mainMenu(), folder, QStringLiteral("alap"));
 
+    // Every message box a run shows is answered at once.
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    answerer.start(10);
+    renderWordSuffixRun(program, folder);
+    program.openExercise(8, program.exerciseWindow(1));
+    program.openExercise(1, program.exerciseWindow(8));
+
     for (int exercise : {1, 4, 7, 8}) {
-        Form &from = exercise == 1 ? static_cast<Form &>(program.mainMenu())
-                                   : program.exerciseWindow(exercise == 4   ? 1
-                                                            : exercise == 7 ? 4
-                                                                            : 7);
+        Form &from = program.exerciseWindow(exercise == 1   ? 8
+                                            : exercise == 4 ? 1
+                                            : exercise == 7 ? 4
+                                                            : 7);
         program.openExercise(exercise, from);
         ExerciseForm &window = program.exerciseWindow(exercise);
-        save(window, folder, window.name());
+        if (exercise != 1)
+            save(window, folder, window.name());
         window.widget()
             ->findChild<QPushButton *>(QStringLiteral("Command%1")
                                            .arg(exercise == 4   ? 9

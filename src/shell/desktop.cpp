@@ -39,6 +39,14 @@ void setColours(QWidget &widget, const QColor &background, const QColor &text)
     widget.setPalette(palette);
 }
 
+void setWindowBackground(QWidget &client, const QColor &background)
+{
+    QPalette palette = client.palette();
+    palette.setColor(QPalette::Window, background);
+    client.setPalette(palette);
+    client.setAutoFillBackground(true);
+}
+
 void setTextColour(QWidget &widget, const QColor &text)
 {
     setColours(widget, QColor(), text);

@@ -43,6 +43,8 @@ QFont windowFont(const QString &family, double pointSize, bool bold = true, bool
 // Sets the background (and optionally the text colour) of a widget through its palette.
 void setColours(QWidget &widget, const QColor &background, const QColor &text = QColor());
 void setTextColour(QWidget &widget, const QColor &text);
+// The background of a window's client area only: the controls on it keep their own colours.
+void setWindowBackground(QWidget &client, const QColor &background);
 
 // Places a window above all ordinary windows, or takes it out of that band, without moving or
 // resizing it.

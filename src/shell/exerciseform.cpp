@@ -6,8 +6,8 @@
 #include "sobre.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 
 namespace FrameTexts {
@@ -61,7 +61,7 @@ FormWidget *ExerciseForm::build()
     auto *form = new FormWidget(name(), Twips::size(clientWidth, clientHeight));
     form->setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
     form->setFont(m_layout.formFont);
-    setColours(*form->client(), m_layout.background);
+    setWindowBackground(*form->client(), m_layout.background);
     buildMenus(*form);
     buildFrameControls(*form->client());
     buildExercise(*form->client());

@@ -7,7 +7,7 @@ FormWidget *hatter::build()
     auto *form = new FormWidget(name());
     form->setWindowTitle(QStringLiteral("   Z I R M O  !"));
     form->setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
-    setColours(*form->client(), QColor(0xE0, 0xE0, 0xE0));
+    setWindowBackground(*form->client(), QColor(0xE0, 0xE0, 0xE0));
     return form;
 }
 

@@ -59,7 +59,7 @@ FormWidget *sobre::build()
     const QColor grey(0xC0, 0xC0, 0xC0);
     const QColor black(0x00, 0x00, 0x00);
     QWidget &client = *form->client();
-    setColours(client, grey);
+    setWindowBackground(client, grey);
 
     auto *panel = new SSPanel(&client);
     panel->setObjectName(QStringLiteral("SSPanel1"));

@@ -533,6 +533,11 @@ void WordSuffixDrillTest::layoutAndKeyboard()
     QCOMPARE(word->geometry().right(), suffix->geometry().left());
     QCOMPARE(word->parentWidget()->childAt(suffix->geometry().topLeft() + QPoint(0, 5)), suffix);
     QVERIFY(learner.word()->alignment() & Qt::AlignRight);
+    // The window's own background stays behind the boxes: they keep the system's colour.
+    for (const char *box : {"Text1", "Text3"})
+        QCOMPARE(learner.get(box)->palette().color(QPalette::Base),
+                 QApplication::palette().color(QPalette::Base));
+    QCOMPARE(learner.get("Text2")->palette().color(QPalette::Base), QColor(Qt::white));
     QVERIFY(learner.get<QPlainTextEdit>("Text3")->isReadOnly());
     QCOMPARE(qobject_cast<FormWidget *>(openWindow("z03d1"))->defaultButton(),
              learner.button("Command2"));
