@@ -30,6 +30,23 @@ inline QWidget *openFromMainMenu(Session &session, int exercise)
                                           : nullptr;
 }
 
+// Which of the three holders' pictures the About window's animation image shows: 'A', 'B', 'C',
+// or '?'.
+inline char frameOnShow()
+{
+    auto *current = controlOf<QLabel>(QStringLiteral("sobre"), QStringLiteral("Image1"));
+    if (!current)
+        return '?';
+    const qint64 shown = current->pixmap().cacheKey();
+    for (int index = 0; index < 3; ++index) {
+        auto *holder =
+            controlOf<QLabel>(QStringLiteral("sobre"), QStringLiteral("Image%1").arg(3 + index));
+        if (holder && !holder->pixmap().isNull() && holder->pixmap().cacheKey() == shown)
+            return char('A' + index);
+    }
+    return '?';
+}
+
 // Records "show NAME" and "hide NAME" for every named top-level window, in order.
 class WindowLog : public QObject {
 public:

@@ -10,20 +10,6 @@
 #include <QTimer>
 
 namespace {
-char frameOnShow()
-{
-    auto *current = controlOf<QLabel>(QStringLiteral("sobre"), QStringLiteral("Image1"));
-    if (!current)
-        return '?';
-    const qint64 shown = current->pixmap().cacheKey();
-    for (int index = 0; index < 3; ++index) {
-        auto *holder =
-            controlOf<QLabel>(QStringLiteral("sobre"), QStringLiteral("Image%1").arg(3 + index));
-        if (holder && !holder->pixmap().isNull() && holder->pixmap().cacheKey() == shown)
-            return char('A' + index);
-    }
-    return '?';
-}
 
 int sobreWidgets()
 {

@@ -9,24 +9,6 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-// Which of the three holders' pictures the animation image shows: 'A', 'B', 'C', or '?'.
-char frameOnShow()
-{
-    auto *current = controlOf<QLabel>(QStringLiteral("sobre"), QStringLiteral("Image1"));
-    if (!current)
-        return '?';
-    const qint64 shown = current->pixmap().cacheKey();
-    for (int index = 0; index < 3; ++index) {
-        auto *holder =
-            controlOf<QLabel>(QStringLiteral("sobre"), QStringLiteral("Image%1").arg(3 + index));
-        if (holder && !holder->pixmap().isNull() && holder->pixmap().cacheKey() == shown)
-            return char('A' + index);
-    }
-    return '?';
-}
-} // namespace
-
 class StartupTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
