@@ -98,8 +98,11 @@ void WordSuffixDrillTest::fullRun()
         QVERIFY(learner.get("Command9")->isHidden());
         QVERIFY(learner.get("Label5")->isHidden());
     }
-    for (int round = 0; round < 2; ++round) { // the first run, then Restart
-        learner.start();
+    for (int round = 0; round < 2; ++round) { // the first run, then Restart by Enter alone
+        if (round == 0)
+            learner.start();
+        else
+            pressEnter(openWindow("z03d1")->focusWidget());
         QVERIFY(learner.log().isEmpty());
         const Played played = playToEnd(learner, exercise, way + round);
 
