@@ -88,6 +88,13 @@ inline int indexOf(int exercise, const QString &prompt)
     return -1;
 }
 
+// The key of a prompt in an exercise's bank, or an empty string for a prompt not in it.
+inline QString keyOf(int exercise, const QString &prompt)
+{
+    const int index = indexOf(exercise, prompt);
+    return index < 0 ? QString() : bankOf(exercise)[std::size_t(index)].key.toString();
+}
+
 // The keys of a US keyboard that the key substitution turns into the accented letters of a text.
 inline QString usKeys(const QString &text)
 {

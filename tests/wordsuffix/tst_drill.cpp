@@ -32,11 +32,11 @@ Played playToEnd(Learner &learner, int exercise, int way = 0)
     Played played;
     for (int answer = 0; answer < 200 && !learner.button("Command1")->isEnabled(); ++answer) {
         const QString prompt = learner.word()->text();
-        const int index = indexOf(exercise, prompt);
-        if (index < 0)
+        const QString key = keyOf(exercise, prompt);
+        if (key.isEmpty())
             break;
         played.prompts << prompt;
-        typeAnswer(learner, bankOf(exercise)[index].key.toString(), way + answer);
+        typeAnswer(learner, key, way + answer);
         learner.enter();
         played.messages << learner.session.takeMessages();
     }
@@ -118,8 +118,7 @@ void WordSuffixDrillTest::fullRun()
         // The log lists every key once, in the order answered, none starred.
         QStringList keys;
         for (const QString &prompt : played.prompts)
-            keys << bankOf(exercise)[indexOf(exercise, prompt)].key.toString() +
-                        QStringLiteral("; ");
+            keys << keyOf(exercise, prompt) + QStringLiteral("; ");
         QCOMPARE(learner.log(), keys.join(QString()));
 
         QPushButton *start = learner.button("Command1");
@@ -294,7 +293,7 @@ void WordSuffixDrillTest::closingMidRunStartsAFreshRun()
     learner.open(3);
     learner.start();
     for (int i = 0; i < 5; ++i) {
-        typeAnswer(learner, bankOf(3)[indexOf(3, learner.word()->text())].key.toString(), i);
+        typeAnswer(learner, keyOf(3, learner.word()->text()), i);
         learner.enter();
     }
     QCOMPARE(learner.log().count(QLatin1Char(';')), 5);
@@ -341,7 +340,7 @@ void WordSuffixDrillTest::switchMidRun()
     learner.enter(); // right, so item 4 leaves play
     QCOMPARE(learner.log(), first.key.toString() + QStringLiteral("; "));
     const QString oldPrompt = learner.word()->text();
-    const QString oldKey = bankOf(opened)[indexOf(opened, oldPrompt)].key.toString();
+    const QString oldKey = keyOf(opened, oldPrompt);
     typeKeys(learner.suffix(), QStringLiteral("xy"));
 
     clickOn(learner.get<QPushButton>(qPrintable(button)));
@@ -504,14 +503,14 @@ void WordSuffixDrillTest::hammeringAndClosingMidRun()
 
     // Enter held down on a right answer: one acceptance, then wrong answers on empty boxes.
     const QString prompt = learner.word()->text();
-    typeAnswer(learner, bankOf(1)[indexOf(1, prompt)].key.toString(), 1);
+    typeAnswer(learner, keyOf(1, prompt), 1);
     for (int i = 0; i < 20; ++i)
         QTest::sendKeyEvent(QTest::Press, learner.suffix(), Qt::Key_Return, QString('\r'),
                             Qt::NoModifier, 0);
     QTest::sendKeyEvent(QTest::Release, learner.suffix(), Qt::Key_Return, QString('\r'),
                         Qt::NoModifier, 0);
     // The Next clicks on empty boxes were wrong answers, so the right one is starred.
-    QCOMPARE(learner.log(), bankOf(1)[indexOf(1, prompt)].key.toString() + QStringLiteral("*; "));
+    QCOMPARE(learner.log(), keyOf(1, prompt) + QStringLiteral("*; "));
     QCOMPARE(learner.program().beepCount(), 10 + 19);
     learner.session.takeMessages();
 
