@@ -1,9 +1,9 @@
 // Renders each window of the program to a PNG, to be compared with its designed layout.
 // Usage: QT_QPA_PLATFORM=offscreen zirmo_render [folder]
 
+#include "app/zirmo.h"
 #include "shell/alap.h"
 #include "shell/desktop.h"
-#include "shell/program.h"
 #include "shell/sobre.h"
 #include "wordsuffix/wordbanks.h"
 #include "wordsuffix/z03d1.h"
@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("renders");
     QDir().mkpath(folder);
 
-    Program program;
+    Zirmo program;
     program.setQuitHandler([] {});
     program.start();
     save(program.aboutWindow(), folder, QStringLiteral("sobre-startup"));

@@ -1,5 +1,6 @@
+#include "app/zirmo.h"
+
 #include "shell/desktop.h"
-#include "shell/program.h"
 
 #include <QApplication>
 
@@ -7,7 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     installFontSubstitutions();
-    Program program;
+    Zirmo program;
     program.start();
     return application.exec();
 }

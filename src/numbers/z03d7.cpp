@@ -63,6 +63,14 @@ QStringList z03d7::tabOrder() const
             "Command11", "Command14", "Command15", "Command13", "Command16"};
 }
 
+void z03d7::opened(int exercise, OpenedFrom from)
+{
+    ExerciseForm::opened(exercise, from);
+    control<QLabel>(QStringLiteral("Label7"))->setText(QStringLiteral("7."));
+    control<QLabel>(QStringLiteral("Label2"))
+        ->setText(QStringLiteral("Write the numbers in words:"));
+}
+
 void z03d7::loadExercise()
 {
     module1.setmessages();

@@ -8,6 +8,8 @@ class z03d7 : public ExerciseForm {
 public:
     explicit z03d7(Program &program);
 
+    void opened(int exercise, OpenedFrom from) override;
+
 private:
     void buildExercise(QWidget &client) override;
     QStringList frontToBack() const override;

@@ -56,6 +56,13 @@ QPushButton *ExerciseForm::gotoButton(int exercise) const
     return control<QPushButton>(m_layout.gotoButtons[exercise - 1]);
 }
 
+void ExerciseForm::opened(int exercise, OpenedFrom from)
+{
+    Q_UNUSED(from);
+    if (QPushButton *own = gotoButton(exercise))
+        own->setEnabled(false);
+}
+
 FormWidget *ExerciseForm::build()
 {
     auto *form = new FormWidget(name(), Twips::size(clientWidth, clientHeight));

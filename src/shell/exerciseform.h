@@ -52,6 +52,11 @@ public:
     // The go-to button for an exercise (1 to 8).
     QPushButton *gotoButton(int exercise) const;
 
+    enum class OpenedFrom { MainMenu, ExerciseWindow };
+    // What the opener does to the window it has just loaded for an exercise: by default the
+    // button of that exercise is disabled, which is how the go-to row marks the exercise on show.
+    virtual void opened(int exercise, OpenedFrom from);
+
 protected:
     // Adds the window's own controls to the client area, which already holds the frame.
     virtual void buildExercise(QWidget &client) = 0;

@@ -13,33 +13,23 @@ class ExerciseForm;
 class alap;
 class hatter;
 class sobre;
-class z03d1;
-class z03d4;
-class z03d7;
-class z03d8;
 
-// The running program: the shared module, the seven windows, and the calls that reach beyond a
-// single window (navigation, beep, random draw, the end).
+// What the windows ask of the running program: the shared module, the key filter, moving between
+// the main menu and the exercise windows, the beep, the random draw and the end. Which window
+// hosts which exercise is not known here; the program that owns the windows says.
 class Program : public QObject {
     Q_OBJECT
 public:
     Program();
     ~Program() override;
 
-    // Opens the start-up window; everything else follows from its timer.
-    void start();
-
     Module1 module1;
 
-    sobre &aboutWindow() const { return *m_sobre; }
-    alap &mainMenu() const { return *m_alap; }
-    hatter &backgroundWindow() const { return *m_hatter; }
-    z03d1 &wordSuffixWindow() const { return *m_z03d1; }
-    z03d4 &sentenceSuffixWindow() const { return *m_z03d4; }
-    z03d7 &numbersWindow() const { return *m_z03d7; }
-    z03d8 &verbClozeWindow() const { return *m_z03d8; }
+    virtual sobre &aboutWindow() const = 0;
+    virtual alap &mainMenu() const = 0;
+    virtual hatter &backgroundWindow() const = 0;
     // The window that hosts an exercise (1 to 8).
-    ExerciseForm &exerciseWindow(int exercise) const;
+    virtual ExerciseForm &exerciseWindow(int exercise) const = 0;
 
     // The one filter that every answer box installs.
     QObject *hungarianKeys() { return &m_hungarianKeys; }
@@ -65,18 +55,12 @@ public:
     // Called by each window after it has closed; the program ends with its last window.
     void formClosed();
 
-private:
-    bool anyFormOpen() const;
+protected:
+    virtual bool anyFormOpen() const = 0;
 
+private:
     HungarianKeyFilter m_hungarianKeys;
     std::unique_ptr<QObject> m_enterKeys;
-    std::unique_ptr<sobre> m_sobre;
-    std::unique_ptr<alap> m_alap;
-    std::unique_ptr<hatter> m_hatter;
-    std::unique_ptr<z03d1> m_z03d1;
-    std::unique_ptr<z03d4> m_z03d4;
-    std::unique_ptr<z03d7> m_z03d7;
-    std::unique_ptr<z03d8> m_z03d8;
     std::function<void()> m_quitHandler;
     std::function<float()> m_randomSource;
     int m_beeps = 0;

@@ -8,6 +8,9 @@ class z03d8 : public ExerciseForm {
 public:
     explicit z03d8(Program &program);
 
+    // Whoever opens the window leaves it as its load made it.
+    void opened(int, OpenedFrom) override {}
+
 private:
     void buildExercise(QWidget &client) override;
     QStringList frontToBack() const override;

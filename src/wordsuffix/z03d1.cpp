@@ -221,6 +221,20 @@ void z03d1::labelExercise(int exercise)
     setColours(*suffixes, set.background);
 }
 
+void z03d1::opened(int exercise, OpenedFrom from)
+{
+    if (exercise < 1 || exercise > 3)
+        return;
+    QPushButton *own = gotoButton(exercise);
+    // Only the way in from another exercise window focuses "&3" first; from the main menu the
+    // labels are written again, as the load already wrote them.
+    if (exercise == 3 && from == OpenedFrom::ExerciseWindow)
+        own->setFocus();
+    own->setEnabled(false);
+    if (from == OpenedFrom::MainMenu)
+        labelExercise(exercise);
+}
+
 void z03d1::loadExercise()
 {
     module1.setmessages();

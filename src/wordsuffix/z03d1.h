@@ -16,10 +16,12 @@ public:
     // The window's own procedure control() would hide the lookup of controls by name.
     using ExerciseForm::control;
 
+    void opened(int exercise, OpenedFrom from) override;
+
+private:
     // Writes the exercise number and its suffix set into Label7 and Label3.
     void labelExercise(int exercise);
 
-private:
     void buildExercise(QWidget &client) override;
     QStringList frontToBack() const override;
     QStringList tabOrder() const override;

@@ -72,7 +72,7 @@ void StartupTest::startHandsOverToMainMenu()
 void StartupTest::handOverWaitsForInformationMessage()
 {
     // No Session here: its answerer would close the message at once.
-    auto program = std::make_unique<Program>();
+    auto program = std::make_unique<Zirmo>();
     int quits = 0;
     program->setQuitHandler([&] { ++quits; });
     program->start();

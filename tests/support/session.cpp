@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-Session::Session() : m_program(std::make_unique<Program>())
+Session::Session() : m_program(std::make_unique<Zirmo>())
 {
     m_program->setQuitHandler([this] { ++m_quits; });
     m_answerer.setInterval(5);

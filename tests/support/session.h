@@ -3,7 +3,7 @@
 // Drives the program in a test as a person does: a fresh program per test, windows and controls
 // found by name, keys typed one at a time, and every message box answered and recorded.
 
-#include "shell/program.h"
+#include "app/zirmo.h"
 
 #include <QList>
 #include <QMessageBox>
@@ -24,7 +24,7 @@ public:
     Session();
     ~Session();
 
-    Program &program() { return *m_program; }
+    Zirmo &program() { return *m_program; }
     Module1 &module1() { return m_program->module1; }
     // How often the program has asked to end.
     int quits() const { return m_quits; }
@@ -37,7 +37,7 @@ public:
     void setRandomValues(QList<float> values);
 
 private:
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<Zirmo> m_program;
     QTimer m_answerer;
     QList<ShownMessage> m_messages;
     QList<float> m_randomValues;

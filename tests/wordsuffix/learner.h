@@ -20,7 +20,7 @@
 struct Learner {
     Session session;
 
-    Program &program() { return session.program(); }
+    Zirmo &program() { return session.program(); }
 
     // Opens an exercise (1 to 3) from the main menu.
     void open(int exercise)

@@ -1,0 +1,53 @@
+#include "zirmo.h"
+
+#include "shell/alap.h"
+#include "shell/hatter.h"
+#include "shell/sobre.h"
+
+#include "numbers/z03d7.h"
+#include "sentencesuffix/z03d4.h"
+#include "verbcloze/z03d8.h"
+#include "wordsuffix/z03d1.h"
+
+#include <algorithm>
+
+Zirmo::Zirmo()
+    : m_sobre(std::make_unique<sobre>(*this)), m_alap(std::make_unique<alap>(*this)),
+      m_hatter(std::make_unique<hatter>(*this)), m_z03d1(std::make_unique<z03d1>(*this)),
+      m_z03d4(std::make_unique<z03d4>(*this)), m_z03d7(std::make_unique<z03d7>(*this)),
+      m_z03d8(std::make_unique<z03d8>(*this))
+{
+}
+
+Zirmo::~Zirmo() = default;
+
+void Zirmo::start()
+{
+    m_sobre->show();
+}
+
+ExerciseForm &Zirmo::exerciseWindow(int exercise) const
+{
+    switch (exercise) {
+    case 1:
+    case 2:
+    case 3:
+        return *m_z03d1;
+    case 4:
+    case 5:
+    case 6:
+        return *m_z03d4;
+    case 7:
+        return *m_z03d7;
+    default:
+        return *m_z03d8;
+    }
+}
+
+bool Zirmo::anyFormOpen() const
+{
+    const Form *forms[] = {m_sobre.get(), m_alap.get(),  m_hatter.get(), m_z03d1.get(),
+                           m_z03d4.get(), m_z03d7.get(), m_z03d8.get()};
+    return std::any_of(std::begin(forms), std::end(forms),
+                       [](const Form *form) { return form->isOpen(); });
+}
