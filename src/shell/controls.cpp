@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 
 QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
                        const QRect &geometry, const QFont &font)
@@ -63,9 +65,41 @@ void setTabChain(QWidget &parent, const QStringList &names)
     }
 }
 
+Picture loadPicture(const QString &resource)
+{
+    auto picture = std::make_shared<QSvgRenderer>(resource);
+    if (!picture->isValid())
+        qWarning("zirmo: the picture %s cannot be read", qPrintable(resource));
+    return picture;
+}
+
 ImageBox::ImageBox(QWidget *parent) : QLabel(parent)
 {
     setScaledContents(true);
+}
+
+void ImageBox::setPicture(Picture picture)
+{
+    m_picture = std::move(picture);
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event); // frame and background
+    if (!m_picture)
+        return;
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    if (m_picture->isValid()) {
+        m_picture->render(&painter, area);
+        return;
+    }
+    // Missing artwork shows as missing rather than as nothing.
+    painter.setPen(QPen(Qt::darkGray, 1));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.drawLine(area.topLeft(), area.bottomRight());
+    painter.drawLine(area.topRight(), area.bottomLeft());
 }
 
 void ImageBox::mouseReleaseEvent(QMouseEvent *event)
