@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -31,6 +32,15 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true); // a fixed-size label wraps its text at its width
     return label;
+}
+
+void nameByContents(QLineEdit &box, const QString &what)
+{
+    const auto rename = [&box, what](const QString &text) {
+        box.setAccessibleName(text.isEmpty() ? what : what + QStringLiteral(": ") + text);
+    };
+    rename(box.text());
+    QObject::connect(&box, &QLineEdit::textChanged, &box, rename);
 }
 
 void setSingleBorder(QLabel &label)

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QLineEdit;
 class QPushButton;
 class QSvgRenderer;
 class QWidget;
@@ -19,6 +20,10 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
 // A label with no background of its own, so the window shows through.
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
                  const QFont &font);
+
+// Keeps the accessible name of a box that shows a prompt in step with it ("Word: ablak"), so that
+// a screen reader says what the box is and what it shows.
+void nameByContents(QLineEdit &box, const QString &what);
 
 // Gives a label the thin single-line border of a boxed label.
 void setSingleBorder(QLabel &label);

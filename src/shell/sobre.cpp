@@ -92,8 +92,10 @@ FormWidget *sobre::build()
     ImageBox *notepad = addImage(panel, QStringLiteral("Image2"), Twips::rect(4680, 2640, 360, 360),
                                  loadPicture(QStringLiteral(":/notepad.svg")));
     notepad->setCursor(Qt::ArrowCursor);
+    notepad->setAccessibleName(QStringLiteral("More information about Zirmo"));
     connect(notepad, &ImageBox::clicked, this, &sobre::image2Click);
-    addImage(panel, QStringLiteral("Image1"), Twips::rect(4560, 120, 495, 495), Picture());
+    addImage(panel, QStringLiteral("Image1"), Twips::rect(4560, 120, 495, 495), Picture())
+        ->setAccessibleName(QStringLiteral("Zirmo emblem"));
 
     const char *frames[] = {":/emblem-a.svg", ":/emblem-b.svg", ":/emblem-c.svg"};
     for (int i = 0; i < 3; ++i) {

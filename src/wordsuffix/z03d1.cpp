@@ -125,14 +125,17 @@ void z03d1::buildExercise(QWidget &client)
     log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    log->setAccessibleName(QStringLiteral("Words answered"));
     connect(log, &QPlainTextEdit::textChanged, this, &z03d1::Text3_Change);
 
     connect(addButton(&client, QStringLiteral("Command9"), QStringLiteral("&Plus"),
                       Twips::rect(7320, 4800, 735, 495), buttonFont),
             &QPushButton::clicked, this, &z03d1::Command9_Click);
-    connect(addButton(&client, QStringLiteral("Command6"), QStringLiteral("3&a"),
-                      Twips::rect(8040, 0, 615, 495), windowFont("MS Sans Serif", 13.5)),
-            &QPushButton::clicked, this, &z03d1::Command6_Click);
+    QPushButton *again =
+        addButton(&client, QStringLiteral("Command6"), QStringLiteral("3&a"),
+                  Twips::rect(8040, 0, 615, 495), windowFont("MS Sans Serif", 13.5));
+    again->setAccessibleName(QStringLiteral("Exercise 3, second way in"));
+    connect(again, &QPushButton::clicked, this, &z03d1::Command6_Click);
 
     QPushButton *solution =
         addButton(&client, QStringLiteral("Command4"), QStringLiteral("S&olution"),
@@ -153,6 +156,7 @@ void z03d1::buildExercise(QWidget &client)
     suffix->setFont(boxFont);
     setColours(*suffix, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
     suffix->installEventFilter(program.hungarianKeys());
+    suffix->setAccessibleName(QStringLiteral("Suffix"));
 
     connect(addButton(&client, QStringLiteral("Command1"), QStringLiteral("&Start"),
                       Twips::rect(0, 0, 1095, 495), buttonFont),
@@ -164,6 +168,7 @@ void z03d1::buildExercise(QWidget &client)
     word->setFont(boxFont);
     word->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     word->installEventFilter(program.hungarianKeys());
+    nameByContents(*word, QStringLiteral("Word to complete"));
 
     addLabel(&client, QStringLiteral("Label7"), QString(), Twips::rect(120, 600, 375, 375), arial);
     QLabel *suffixes =

@@ -1,6 +1,7 @@
 #include "session.h"
 #include "testmain.h"
 #include "textfit.h"
+#include "windowtour.h"
 
 #include "shell/alap.h"
 #include "shell/exerciseform.h"
@@ -13,27 +14,11 @@
 #include <span>
 
 namespace {
-// The button that shows the legend, by window.
-QString charButtonOf(const QString &window)
+void expectNoClipping(const QWidget &window, const QString &state)
 {
-    if (window == QLatin1String("z03d4"))
-        return QStringLiteral("Command9");
-    if (window == QLatin1String("z03d8"))
-        return QStringLiteral("Command10");
-    return QStringLiteral("Command11");
-}
-
-QWidget *openExercise(Session &session, int exercise)
-{
-    Zirmo &program = session.program();
-    program.mainMenu().show();
-    program.openExercise(exercise, program.mainMenu());
-    return program.exerciseWindow(exercise).widget();
-}
-
-QString joined(const QStringList &lines)
-{
-    return lines.join(QLatin1Char('\n'));
+    const QStringList clipped = TextFit::clippedTexts(window);
+    QVERIFY2(clipped.isEmpty(),
+             qPrintable(state + QStringLiteral(": ") + clipped.join(QStringLiteral("; "))));
 }
 } // namespace
 
@@ -77,22 +62,7 @@ void ClippingTest::checkSeesOverflow()
 void ClippingTest::startupAndMainMenu()
 {
     Session session;
-    session.program().start();
-    QWidget *startup = openWindow(QStringLiteral("sobre"));
-    QVERIFY(startup);
-    QVERIFY2(TextFit::clippedTexts(*startup).isEmpty(),
-             qPrintable(joined(TextFit::clippedTexts(*startup))));
-
-    QTRY_VERIFY_WITH_TIMEOUT(openWindow(QStringLiteral("alap")), 5000);
-    QWidget *menu = openWindow(QStringLiteral("alap"));
-    QVERIFY2(TextFit::clippedTexts(*menu).isEmpty(),
-             qPrintable(joined(TextFit::clippedTexts(*menu))));
-
-    session.program().aboutWindow().showAbout();
-    QWidget *about = openWindow(QStringLiteral("sobre"));
-    QVERIFY(about);
-    QVERIFY2(TextFit::clippedTexts(*about).isEmpty(),
-             qPrintable(joined(TextFit::clippedTexts(*about))));
+    tourStartupAndMainMenu(session, expectNoClipping);
 }
 
 void ClippingTest::exerciseWindows_data()
@@ -102,29 +72,21 @@ void ClippingTest::exerciseWindows_data()
         QTest::addRow("exercise %d", exercise) << exercise;
 }
 
-// Each exercise window as it loads, with its legend, and once its run has started.
 void ClippingTest::exerciseWindows()
 {
     QFETCH(int, exercise);
     Session session;
-    QWidget *window = openExercise(session, exercise);
-    QVERIFY(window);
-    QVERIFY2(TextFit::clippedTexts(*window).isEmpty(),
-             qPrintable(joined(TextFit::clippedTexts(*window))));
-
-    clickOn(window->findChild<QPushButton *>(charButtonOf(window->objectName())));
-    if (auto *start = window->findChild<QPushButton *>(QStringLiteral("Command1"));
-        start && start->isEnabled())
-        clickOn(start);
-    QVERIFY2(TextFit::clippedTexts(*window).isEmpty(),
-             qPrintable(joined(TextFit::clippedTexts(*window))));
+    tourExercise(session, exercise, expectNoClipping);
 }
 
 // The word box is sized for the words it shows: none may run past its edge.
 void ClippingTest::everyWordFitsItsBox()
 {
     Session session;
-    QWidget *window = openExercise(session, 1);
+    session.program().mainMenu().show();
+    session.program().openExercise(1, session.program().mainMenu());
+    QWidget *window = openWindow(QStringLiteral("z03d1"));
+    QVERIFY(window);
     auto *word = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
     QVERIFY(word);
     QStringList clipped;
@@ -137,7 +99,7 @@ void ClippingTest::everyWordFitsItsBox()
         }
     }
     clipped.removeAll(QString());
-    QVERIFY2(clipped.isEmpty(), qPrintable(joined(clipped)));
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
 ZIRMO_TEST_CLASS(ClippingTest)
