@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 inline const QString msgwrong =
     QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
@@ -46,7 +47,12 @@ struct Learner {
     QString numeral() { return get<QLabel>("Label8")->text(); }
     QString noun() { return get<QPlainTextEdit>("Text1")->toPlainText(); }
     QPlainTextEdit *answer() { return get<QPlainTextEdit>("Text2"); }
-    QString typed() { return answer()->toPlainText(); }
+    // The answer box as typed: unlike toPlainText(), a no-break space stays one.
+    QString typed()
+    {
+        return answer()->document()->toRawText().replace(QChar(QChar::ParagraphSeparator),
+                                                         QLatin1Char('\n'));
+    }
     QString log() { return get<QPlainTextEdit>("Text3")->toPlainText(); }
     bool plateShown() { return get("Image1")->isVisible(); }
 
