@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSvgRenderer>
 
@@ -34,13 +35,26 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
     return label;
 }
 
+namespace {
+QString nameFor(const QString &what, const QString &text)
+{
+    return text.isEmpty() ? what : what + QStringLiteral(": ") + text;
+}
+} // namespace
+
 void nameByContents(QLineEdit &box, const QString &what)
 {
-    const auto rename = [&box, what](const QString &text) {
-        box.setAccessibleName(text.isEmpty() ? what : what + QStringLiteral(": ") + text);
-    };
-    rename(box.text());
-    QObject::connect(&box, &QLineEdit::textChanged, &box, rename);
+    box.setAccessibleName(nameFor(what, box.text()));
+    QObject::connect(&box, &QLineEdit::textChanged, &box, [&box, what](const QString &text) {
+        box.setAccessibleName(nameFor(what, text));
+    });
+}
+
+void nameByContents(QPlainTextEdit &box, const QString &what)
+{
+    const auto rename = [&box, what] { box.setAccessibleName(nameFor(what, box.toPlainText())); };
+    rename();
+    QObject::connect(&box, &QPlainTextEdit::textChanged, &box, rename);
 }
 
 void setSingleBorder(QLabel &label)

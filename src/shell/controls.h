@@ -10,6 +10,7 @@
 #include <memory>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QSvgRenderer;
 class QWidget;
@@ -24,6 +25,7 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
 // Keeps the accessible name of a box that shows a prompt in step with it ("Word: ablak"), so that
 // a screen reader says what the box is and what it shows.
 void nameByContents(QLineEdit &box, const QString &what);
+void nameByContents(QPlainTextEdit &box, const QString &what);
 
 // Gives a label the thin single-line border of a boxed label.
 void setSingleBorder(QLabel &label);
