@@ -249,6 +249,8 @@ void z03d8::loadExercise()
     module1.msgtitle += QStringLiteral("  8.");
     widget()->setWindowTitle(module1.msgtitle);
     gotoButton(8)->setEnabled(false);
+    // The window opens with the focus on its first tab stop, which makes the first gap current.
+    gap(0).setFocus();
 }
 
 void z03d8::Combo1_Click()
