@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include <climits>
+#include <functional>
 
 namespace {
 const QColor restartColour(0xFF, 0xE0, 0xC0);
@@ -47,6 +48,30 @@ void pressAccessKey(Learner &learner, char key, QPushButton *button)
     QVERIFY(QTest::qWaitFor([button] { return !button->isDown(); }));
     learner.activate();
 }
+
+// Runs an action once, at the moment the next message box appears.
+class WhileBoxShows : public QObject {
+public:
+    explicit WhileBoxShows(std::function<void()> action) : m_action(std::move(action))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WhileBoxShows() override { qApp->removeEventFilter(this); }
+    bool ran = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!ran && event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched)) {
+            ran = true;
+            m_action();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
 
 QList<int> readingOrder()
 {
@@ -656,16 +681,13 @@ void ClozeDrillTest::closedMidExercise()
     learner.answer(QString());
 
     // Closed while the wrong-answer box is up, then opened again: a fresh exercise.
-    QPointer<QWidget> window = learner.window();
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) && window)
+    WhileBoxShows closer([window = QPointer<QWidget>(learner.window())] {
+        if (window)
             window->close();
     });
-    closer.start(0);
     learner.fill(4, QStringLiteral("van"));
     pressEnter(learner.gap(4));
-    closer.stop();
+    QVERIFY(closer.ran);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(openWindowNames(), QStringList{"hatter"});
     QCOMPARE(learner.program().beepCount(), 1);
