@@ -15,7 +15,6 @@ class z03d8 : public ExerciseForm {
     Q_OBJECT
 public:
     explicit z03d8(Program &program);
-    using ExerciseForm::control;
 
     // Whoever opens the window leaves it as its load made it.
     void opened(int, OpenedFrom) override {}

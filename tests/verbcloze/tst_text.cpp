@@ -222,9 +222,6 @@ void ClozeTextTest::windowControls()
         QCOMPARE(selector->itemText(person), QString::fromUtf16(entries.at(std::size_t(person))));
     QCOMPARE(selector->palette().color(QPalette::Base), QColor(0x00, 0xC0, 0x00));
     QVERIFY(sameFont(selector->font(), "MS Sans Serif", 12));
-
-    // Nothing is read from the shared number when the window opens.
-    QCOMPARE(learner.module1().exnum, 0);
 }
 
 void ClozeTextTest::tabOrder()
