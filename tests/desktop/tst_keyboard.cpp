@@ -1,11 +1,16 @@
 #include "session.h"
 #include "testmain.h"
 
+#include "numbers/numberitems.h"
 #include "shell/alap.h"
+#include "verbcloze/clozetext.h"
 #include "wordsuffix/wordbanks.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -93,6 +98,57 @@ void playWordSuffix(int exercise)
     }
     QCOMPARE(start->text(), QStringLiteral("&Restart"));
 }
+
+// z03d7: the numeral and the noun together name the item; the answer box has the focus.
+void playNumbers()
+{
+    QWidget *window = openWindow(QStringLiteral("z03d7"));
+    QVERIFY(window);
+    auto *numeral = window->findChild<QLabel *>(QStringLiteral("Label8"));
+    auto *noun = window->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    auto *start = window->findChild<QPushButton *>(QStringLiteral("Command1"));
+    mnemonic(Qt::Key_S);
+    for (int answer = 0; answer < 100 && !start->isEnabled(); ++answer) {
+        QString key;
+        for (const NumberItems::Item &item : NumberItems::items) {
+            if (item.numeral == numeral->text() && item.noun == noun->toPlainText())
+                key = item.key.toString();
+        }
+        QVERIFY2(!key.isEmpty(),
+                 qPrintable(numeral->text() + QLatin1Char(' ') + noun->toPlainText()));
+        QCOMPARE(focused()->objectName(), QStringLiteral("Text2"));
+        type(key);
+        press(Qt::Key_Return);
+    }
+    QCOMPARE(start->text(), QStringLiteral("&Restart"));
+}
+
+// z03d8: the person is chosen with Tab and an arrow key, then each gap in turn gets the form of
+// that person; Albert's first gaps stay empty.
+void playCloze()
+{
+    QWidget *window = openWindow(QStringLiteral("z03d8"));
+    QVERIFY(window);
+    auto *persons = window->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    auto *start = window->findChild<QPushButton *>(QStringLiteral("Command1"));
+    for (int step = 0; step < 40 && !persons->isAncestorOf(focused()) && focused() != persons;
+         ++step)
+        press(Qt::Key_Tab);
+    press(Qt::Key_Down);
+    QCOMPARE(persons->currentText(), ClozeText::persons[0].entry.toString());
+    const auto &forms = ClozeText::ige3; // Albert, the first entry
+    mnemonic(Qt::Key_S);
+    // Start stays enabled throughout; the end shows in its caption.
+    for (int answer = 0; answer < 20 && start->text() != QStringLiteral("&Restart"); ++answer) {
+        const QString gap = focused()->objectName();
+        QVERIFY2(gap.startsWith(QStringLiteral("Text1(")), qPrintable(gap));
+        const int index = gap.mid(6, gap.size() - 7).toInt();
+        type(forms.at(std::size_t(index)).toString());
+        press(Qt::Key_Return);
+        window->activateWindow(); // as the desktop does once a message box has gone
+    }
+    QCOMPARE(start->text(), QStringLiteral("&Restart"));
+}
 } // namespace
 
 // One run of every exercise, from the main menu to its end, with keys alone.
@@ -106,7 +162,7 @@ private Q_SLOTS:
 void KeyboardTest::everyExerciseByKeys_data()
 {
     QTest::addColumn<int>("exercise");
-    for (int exercise = 1; exercise <= 3; ++exercise)
+    for (int exercise : {1, 2, 3, 7, 8})
         QTest::addRow("exercise %d", exercise) << exercise;
 }
 
@@ -126,6 +182,10 @@ void KeyboardTest::everyExerciseByKeys()
 
     if (exercise <= 3)
         playWordSuffix(exercise);
+    else if (exercise == 7)
+        playNumbers();
+    else if (exercise == 8)
+        playCloze();
 
     const QList<ShownMessage> messages = session.takeMessages();
     QVERIFY(!messages.isEmpty());
