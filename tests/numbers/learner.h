@@ -93,19 +93,6 @@ inline float pick(int index, int size)
     return (float(index) + 0.5f) / float(size);
 }
 
-// The keys of a US keyboard that the key substitution turns into the accented letters of a text.
-inline QString usKeys(const QString &text)
-{
-    static const QString letters = QStringLiteral("áéíóöőúüűÁÉÍÓÖŐÚÜŰ");
-    static const QString keys = QStringLiteral("';`=0[]-\\\":~+){}_|");
-    QString typed;
-    for (const QChar c : text) {
-        const qsizetype at = letters.indexOf(c);
-        typed += at < 0 ? c : keys.at(at);
-    }
-    return typed;
-}
-
 // Types a key on US keys in one of four ways, with the spaces that the check must forgive:
 // as it stands, led by spaces, followed by spaces, or with every space inside doubled.
 inline void typeAnswer(Learner &learner, const QString &key, int way)

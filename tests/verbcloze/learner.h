@@ -44,19 +44,6 @@ inline QString formOf(int person, int gap)
     return QString::fromUtf16(forms.at(std::size_t(person)).at(std::size_t(gap)));
 }
 
-// The keys of a US keyboard that the key substitution turns into the accented letters of a text.
-inline QString usKeys(const QString &text)
-{
-    static const QString letters = QStringLiteral("áéíóöőúüűÁÉÍÓÖŐÚÜŰ");
-    static const QString keys = QStringLiteral("';`=0[]-\\\":~+){}_|");
-    QString typed;
-    for (const QChar c : text) {
-        const qsizetype at = letters.indexOf(c);
-        typed += at < 0 ? c : keys.at(at);
-    }
-    return typed;
-}
-
 struct Learner {
     Session session;
 
