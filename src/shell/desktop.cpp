@@ -1,5 +1,6 @@
 #include "desktop.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -75,6 +76,8 @@ bool isKeptOnTop(const QWidget &window)
 
 void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QString &title)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    // The box goes with its window if that window is destroyed while the box is up.
+    QPointer<QMessageBox> box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+    box->exec();
+    delete box.data();
 }
