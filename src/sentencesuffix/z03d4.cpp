@@ -128,6 +128,14 @@ private:
     QSvgRenderer m_artwork;
 };
 
+// What a box holds, character for character: a no-break space stays one, a line break is one.
+QString boxText(const QPlainTextEdit &box)
+{
+    QString text = box.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
 // Only spaces are trimmed from an answer box; any other character counts.
 QString trimSpaces(const QString &text)
 {
@@ -383,8 +391,8 @@ void z03d4::showPersonPicture()
 void z03d4::Command2_Click()
 {
     guarded([this] {
-        const QString answer = trimSpaces(ctrl<QPlainTextEdit>("Text2").toPlainText()) +
-                               trimSpaces(ctrl<QPlainTextEdit>("Text1").toPlainText());
+        const QString answer = trimSpaces(boxText(ctrl<QPlainTextEdit>("Text2"))) +
+                               trimSpaces(boxText(ctrl<QPlainTextEdit>("Text1")));
         if (answer == keys.at(cur))
             accept();
         else
