@@ -9,6 +9,7 @@
 #include "shell/alap.h"
 #include "shell/exerciseform.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -41,12 +42,14 @@ struct Learner {
                                        QStringLiteral("Button%1").arg(exercise)));
         activate();
     }
+    // Makes the window the active one, as the desktop does again once a message box has closed.
     void activate()
     {
-        if (QWidget *top = window()) {
-            top->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(top));
-        }
+        QWidget *top = window();
+        if (!top || QApplication::activeWindow() == top)
+            return;
+        top->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(top));
     }
 
     QWidget *window() { return openWindow(QStringLiteral("z03d4")); }
@@ -61,9 +64,17 @@ struct Learner {
     QString log() { return get<QPlainTextEdit>("Text4")->toPlainText(); }
     QString caption() { return window()->windowTitle(); }
 
-    void click(const char *name) { clickOn(button(name)); }
+    void click(const char *name)
+    {
+        clickOn(button(name));
+        activate();
+    }
     void start() { click("Command1"); }
-    void enter() { pressEnter(gap()); }
+    void enter()
+    {
+        pressEnter(gap());
+        activate();
+    }
 
     // The person pictures on show, by number (1 to 3).
     QList<int> people()
