@@ -586,13 +586,14 @@ void SentenceSuffixDrillTest::openedFromEveryWindow()
     for (int other = 4; other <= 6; ++other)
         QCOMPARE(learner.button(buttons[other - 4])->isEnabled(), other != exercise);
 
+    // Worked through to Restart, in the exercise's standard range.
     learner.start();
-    const std::optional<int> item = learner.itemOnShow();
-    QVERIFY(item);
-    const SentenceBanks::Range range = rangeOf(exercise, false);
-    QVERIFY(*item >= range.lo && *item <= range.hi);
+    const Played played = playToEnd(learner, from);
+    QCOMPARE(played.shown.size(), rangeOf(exercise, false).size());
+    QVERIFY(isDoneMessage(played.messages, exercise));
 }
 
+namespace {
 // Tab until the named control has the focus; false if the tab order never reaches it.
 bool tabTo(QWidget *window, const char *name)
 {
@@ -603,6 +604,7 @@ bool tabTo(QWidget *window, const char *name)
     }
     return false;
 }
+} // namespace
 
 // Exercises 4 to 6 played with the keyboard alone: Tab, Space, typing and Enter.
 void SentenceSuffixDrillTest::keyboardAlone()
