@@ -7,9 +7,11 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QStyleOption>
+#include <QTextEdit>
 
 namespace TextFit {
 // A caption as drawn: an ampersand marks the access key and is not drawn; "&&" is one.
@@ -94,6 +96,34 @@ inline QString checkLineEdit(const QLineEdit &box)
     return {};
 }
 
+// A multi-line box without a scroll bar holds its text only if the first and the last character
+// of it lie inside the viewport. An empty line after the text does not count.
+template <typename Box> QString checkTextBox(const Box &box)
+{
+    if (box.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        return {}; // a log scrolls, and keeps its newest entries in view
+    const QString text = box.toPlainText();
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).isSpace())
+        ++begin;
+    while (end > begin && text.at(end - 1).isSpace())
+        --end;
+    if (begin == end)
+        return {};
+    QTextCursor cursor(box.document());
+    cursor.setPosition(int(begin));
+    const QRect first = box.cursorRect(cursor);
+    cursor.setPosition(int(end));
+    const QRect last = box.cursorRect(cursor);
+    const QRect room = box.viewport()->rect();
+    if (first.top() < room.top() || last.bottom() > room.bottom() + 1 ||
+        last.right() > room.right() + 1)
+        return describe(box, text.mid(begin, end - begin),
+                        QSizeF(last.right(), last.bottom() - first.top() + 1), room.size());
+    return {};
+}
+
 inline QString checkComboBox(const QComboBox &combo)
 {
     if (!combo.isEditable() || !combo.lineEdit())
@@ -119,6 +149,10 @@ inline QStringList clippedTexts(const QWidget &window)
                         : checkLineEdit(*box);
         else if (auto *combo = qobject_cast<const QComboBox *>(control))
             found = checkComboBox(*combo);
+        else if (auto *plain = qobject_cast<const QPlainTextEdit *>(control))
+            found = checkTextBox(*plain);
+        else if (auto *rich = qobject_cast<const QTextEdit *>(control))
+            found = checkTextBox(*rich);
         if (!found.isEmpty())
             clipped << window.objectName() + QStringLiteral(": ") + found;
     }

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 QString accessibleName(QWidget *control)
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void startupAndMainMenu();
     void exerciseWindows_data();
     void exerciseWindows();
+    void promptBoxSaysWhatItShows_data();
     void promptBoxSaysWhatItShows();
     void legendIsReadable();
 };
@@ -82,18 +84,35 @@ void AccessibleTest::exerciseWindows()
     tourExercise(session, exercise, expectNamed);
 }
 
-// The box with the word to complete names the word, and follows it from item to item.
+void AccessibleTest::promptBoxSaysWhatItShows_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("word to complete") << 1 << "Text1";
+    QTest::newRow("sentence up to the gap") << 4 << "Text2";
+    QTest::newRow("rest of the sentence") << 5 << "Text3";
+    QTest::newRow("noun after the number") << 7 << "Text1";
+}
+
+// A box that shows part of an item names what it shows, and follows it from item to item.
 void AccessibleTest::promptBoxSaysWhatItShows()
 {
+    QFETCH(int, exercise);
+    QFETCH(QString, box);
     Session session;
-    tourExercise(session, 1, [](const QWidget &window, const QString &state) {
-        auto *word = window.findChild<QLineEdit *>(QStringLiteral("Text1"));
-        QVERIFY(word);
-        if (!word->text().isEmpty())
-            QVERIFY2(accessibleName(word).contains(word->text()), qPrintable(state));
-        word->setText(QStringLiteral("ablak"));
-        QVERIFY(accessibleName(word).endsWith(QStringLiteral("ablak")));
-        QVERIFY(letters(accessibleName(word)) > 5); // more than the word: what the box is
+    tourExercise(session, exercise, [&](const QWidget &window, const QString &state) {
+        auto *shown = window.findChild<QWidget *>(box);
+        QVERIFY(shown);
+        const auto text = [shown] {
+            if (auto *line = qobject_cast<QLineEdit *>(shown))
+                return line->text();
+            return static_cast<QPlainTextEdit *>(shown)->toPlainText();
+        };
+        if (state == QLatin1String("loaded"))
+            return;
+        QVERIFY2(!text().trimmed().isEmpty(), qPrintable(state));
+        QVERIFY2(accessibleName(shown).contains(text()), qPrintable(accessibleName(shown)));
+        QVERIFY(letters(accessibleName(shown)) > letters(text())); // also what the box is
     });
 }
 

@@ -3,11 +3,14 @@
 #include "textfit.h"
 #include "windowtour.h"
 
+#include "numbers/numberitems.h"
+#include "sentencesuffix/sentencebanks.h"
 #include "shell/alap.h"
 #include "shell/exerciseform.h"
 #include "shell/sobre.h"
 #include "wordsuffix/wordbanks.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -31,7 +34,8 @@ private Q_SLOTS:
     void startupAndMainMenu();
     void exerciseWindows_data();
     void exerciseWindows();
-    void everyWordFitsItsBox();
+    void everyPromptFits_data();
+    void everyPromptFits();
 };
 
 void ClippingTest::checkSeesOverflow()
@@ -44,18 +48,22 @@ void ClippingTest::checkSeesOverflow()
     button->setObjectName(QStringLiteral("button"));
     auto *box = new QLineEdit(QStringLiteral("gyömülcsön"), &window);
     box->setObjectName(QStringLiteral("box"));
-    for (QWidget *control : {static_cast<QWidget *>(label), static_cast<QWidget *>(button),
-                             static_cast<QWidget *>(box)})
+    // A sentence box: it wraps and has no scroll bar, so what does not fit is lost from view.
+    auto *sentence = new QPlainTextEdit(QStringLiteral("A könyv az asztalon van.\r\n"), &window);
+    sentence->setObjectName(QStringLiteral("sentence"));
+    sentence->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sentence->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QList<QWidget *> controls{label, button, box, sentence};
+    for (QWidget *control : controls)
         control->setGeometry(0, 0, 400, 40);
     window.show();
     QCOMPARE(TextFit::clippedTexts(window), QStringList());
 
-    for (QWidget *control : {static_cast<QWidget *>(label), static_cast<QWidget *>(button),
-                             static_cast<QWidget *>(box)})
+    for (QWidget *control : controls)
         control->setGeometry(0, 0, 30, 40);
     label->setWordWrap(true);
     const QStringList clipped = TextFit::clippedTexts(window);
-    QCOMPARE(clipped.size(), 3);
+    QCOMPARE(clipped.size(), 4);
     QVERIFY(clipped.filter(QStringLiteral("\"Restart\"")).size() == 1);
 }
 
@@ -79,26 +87,61 @@ void ClippingTest::exerciseWindows()
     tourExercise(session, exercise, expectNoClipping);
 }
 
-// The word box is sized for the words it shows: none may run past its edge.
-void ClippingTest::everyWordFitsItsBox()
+// Each box that shows a part of an item is sized for every item it may show.
+void ClippingTest::everyPromptFits_data()
 {
-    Session session;
-    session.program().mainMenu().show();
-    session.program().openExercise(1, session.program().mainMenu());
-    QWidget *window = openWindow(QStringLiteral("z03d1"));
-    QVERIFY(window);
-    auto *word = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
-    QVERIFY(word);
-    QStringList clipped;
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("texts");
+    QStringList words;
     for (const auto &bank : {std::span<const WordBanks::Item>(WordBanks::ban),
                              std::span<const WordBanks::Item>(WordBanks::on),
                              std::span<const WordBanks::Item>(WordBanks::tar)}) {
-        for (const WordBanks::Item &item : bank) {
-            word->setText(item.prompt.toString());
-            clipped << TextFit::checkLineEdit(*word);
-        }
+        for (const WordBanks::Item &item : bank)
+            words << item.prompt.toString();
     }
-    clipped.removeAll(QString());
+    QStringList stems;
+    QStringList ends;
+    for (const SentenceBanks::Item &item : SentenceBanks::sentences) {
+        stems << item.stem.toString();
+        ends << QLatin1Char(' ') + item.end.toString();
+    }
+    QStringList numerals;
+    QStringList nouns;
+    for (const NumberItems::Item &item : NumberItems::items) {
+        numerals << item.numeral.toString();
+        nouns << item.noun.toString();
+    }
+    QTest::newRow("z03d1 words") << 1 << "Text1" << words;
+    QTest::newRow("z03d4 stems") << 4 << "Text2" << stems;
+    QTest::newRow("z03d4 ends") << 4 << "Text3" << ends;
+    QTest::newRow("z03d7 numerals") << 7 << "Label8" << numerals;
+    QTest::newRow("z03d7 nouns") << 7 << "Text1" << nouns;
+}
+
+void ClippingTest::everyPromptFits()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, box);
+    QFETCH(QStringList, texts);
+    Session session;
+    session.program().mainMenu().show();
+    session.program().openExercise(exercise, session.program().mainMenu());
+    QWidget *window = session.program().exerciseWindow(exercise).widget();
+    QVERIFY(window);
+    QWidget *shown = window->findChild<QWidget *>(box);
+    QVERIFY(shown);
+    shown->show();
+    QStringList clipped;
+    for (const QString &text : std::as_const(texts)) {
+        if (auto *line = qobject_cast<QLineEdit *>(shown))
+            line->setText(text);
+        else if (auto *label = qobject_cast<QLabel *>(shown))
+            label->setText(text);
+        else if (auto *plain = qobject_cast<QPlainTextEdit *>(shown))
+            plain->setPlainText(text);
+        clipped << TextFit::clippedTexts(*window).filter(box + QLatin1Char(' '));
+    }
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 

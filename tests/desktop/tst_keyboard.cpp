@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "numbers/numberitems.h"
+#include "sentencesuffix/sentencebanks.h"
 #include "shell/alap.h"
 #include "verbcloze/clozetext.h"
 #include "wordsuffix/wordbanks.h"
@@ -99,6 +100,43 @@ void playWordSuffix(int exercise)
     QCOMPARE(start->text(), QStringLiteral("&Restart"));
 }
 
+// z03d4: where the suffix changes the end of the stem, the stem box is mended first, from the
+// end, then the rest of the answer goes into the gap.
+void playSentenceSuffix()
+{
+    QWidget *window = openWindow(QStringLiteral("z03d4"));
+    QVERIFY(window);
+    auto *stem = window->findChild<QPlainTextEdit *>(QStringLiteral("Text2"));
+    auto *end = window->findChild<QPlainTextEdit *>(QStringLiteral("Text3"));
+    auto *start = window->findChild<QPushButton *>(QStringLiteral("Command1"));
+    mnemonic(Qt::Key_S);
+    for (int answer = 0; answer < 100 && !start->isEnabled(); ++answer) {
+        window->activateWindow(); // as the desktop does once a message box has gone
+        QString key;
+        for (const SentenceBanks::Item &item : SentenceBanks::sentences) {
+            if (item.stem == stem->toPlainText() &&
+                QStringView(end->toPlainText()).mid(1) == item.end)
+                key = item.key.toString();
+        }
+        QVERIFY2(!key.isEmpty(), qPrintable(stem->toPlainText()));
+        const QString shown = stem->toPlainText();
+        qsizetype common = 0;
+        while (common < shown.size() && common < key.size() && shown[common] == key[common])
+            ++common;
+        if (common < shown.size()) {
+            press(Qt::Key_Backtab);
+            QCOMPARE(focused(), stem);
+            for (qsizetype i = common; i < shown.size(); ++i)
+                press(Qt::Key_Backspace);
+            press(Qt::Key_Tab);
+        }
+        QCOMPARE(focused()->objectName(), QStringLiteral("Text1"));
+        type(key.mid(common));
+        press(Qt::Key_Return);
+    }
+    QCOMPARE(start->text(), QStringLiteral("&Restart"));
+}
+
 // z03d7: the numeral and the noun together name the item; the answer box has the focus.
 void playNumbers()
 {
@@ -162,7 +200,7 @@ private Q_SLOTS:
 void KeyboardTest::everyExerciseByKeys_data()
 {
     QTest::addColumn<int>("exercise");
-    for (int exercise : {1, 2, 3, 7, 8})
+    for (int exercise = 1; exercise <= 8; ++exercise)
         QTest::addRow("exercise %d", exercise) << exercise;
 }
 
@@ -182,6 +220,8 @@ void KeyboardTest::everyExerciseByKeys()
 
     if (exercise <= 3)
         playWordSuffix(exercise);
+    else if (exercise <= 6)
+        playSentenceSuffix();
     else if (exercise == 7)
         playNumbers();
     else if (exercise == 8)
