@@ -1,5 +1,6 @@
 #include "z03d7.h"
 
+#include "shell/answers.h"
 #include "shell/controls.h"
 #include "shell/desktop.h"
 #include "shell/program.h"
@@ -66,14 +67,6 @@ QPlainTextEdit *addTextBox(QWidget *parent, const QString &name, const QRect &ge
     return box;
 }
 
-// The text of a box as typed: unlike toPlainText(), a no-break space stays what it is.
-QString boxText(const QPlainTextEdit &box)
-{
-    QString text = box.document()->toRawText();
-    std::replace(text.begin(), text.end(), QChar(QChar::ParagraphSeparator), QChar(u'\n'));
-    return text;
-}
-
 // Replacing the first run of `width` spaces by one space until no such run is left: a run of n
 // spaces keeps (n - 1) % (width - 1) + 1 of them. One pass, however long the answer.
 QString collapseSpaces(const QString &text, qsizetype width)
@@ -96,18 +89,6 @@ QString collapseSpaces(const QString &text, qsizetype width)
     }
     endRun();
     return collapsed;
-}
-
-// Only spaces are trimmed from an answer; any other character counts.
-QString trimSpaces(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
 }
 
 void copyColumn(std::vector<QString> &list, QStringView NumberItems::Item::*column)
@@ -323,7 +304,7 @@ void z03d7::sp(const QString &pattern)
         if (pattern.size() < 2 || pattern.count(u' ') != pattern.size())
             return;
         auto &answer = ctrl<QPlainTextEdit>("Text2");
-        const QString typed = boxText(answer);
+        const QString typed = boxText(*answer.document());
         if (!typed.contains(pattern))
             return;
         // The whole answer is replaced at once, as one step that undo can take back.
@@ -337,7 +318,7 @@ void z03d7::sp(const QString &pattern)
 void z03d7::control()
 {
     guarded([this] {
-        if (trimSpaces(boxText(ctrl<QPlainTextEdit>("Text2"))) == keys.at(cur))
+        if (trimSpaces(boxText(*ctrl<QPlainTextEdit>("Text2").document())) == keys.at(cur))
             accept();
         else
             reject();

@@ -1,5 +1,6 @@
 #include "z03d4.h"
 
+#include "shell/answers.h"
 #include "shell/controls.h"
 #include "shell/desktop.h"
 #include "shell/form.h"
@@ -110,26 +111,6 @@ ImageBox *addPicture(QWidget *parent, const QString &name, const QRect &geometry
     picture->setGeometry(geometry);
     picture->setPicture(loadPicture(artwork));
     return picture;
-}
-
-// What a box holds, character for character: a no-break space stays one, a line break is one.
-QString boxText(const QPlainTextEdit &box)
-{
-    QString text = box.document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return text;
-}
-
-// Only spaces are trimmed from an answer box; any other character counts.
-QString trimSpaces(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
 }
 
 const char *const exerciseButtons[3] = {"Command7", "Command11", "Command12"}; // "&4" "&5" "&6"
@@ -382,8 +363,8 @@ void z03d4::showPersonPicture()
 void z03d4::Command2_Click()
 {
     guarded([this] {
-        const QString answer = trimSpaces(boxText(ctrl<QPlainTextEdit>("Text2"))) +
-                               trimSpaces(boxText(ctrl<QPlainTextEdit>("Text1")));
+        const QString answer = trimSpaces(boxText(*ctrl<QPlainTextEdit>("Text2").document())) +
+                               trimSpaces(boxText(*ctrl<QPlainTextEdit>("Text1").document()));
         if (answer == keys.at(cur))
             accept();
         else

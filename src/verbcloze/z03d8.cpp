@@ -2,6 +2,7 @@
 
 #include "clozetext.h"
 
+#include "shell/answers.h"
 #include "shell/controls.h"
 #include "shell/desktop.h"
 #include "shell/program.h"
@@ -96,18 +97,6 @@ protected:
             gotFocus();
     }
 };
-
-// Only spaces are trimmed from a gap; a line break or any other character counts.
-QString trimSpaces(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 void copyList(std::vector<QString> &list, const std::array<QStringView, 10> &forms)
 {
@@ -346,7 +335,7 @@ const QString &z03d8::key(int index) const
 void z03d8::Command2_Click()
 {
     guarded([this] {
-        const QString answer = trimSpaces(gap(module1.exnum).document()->toRawText());
+        const QString answer = trimSpaces(boxText(*gap(module1.exnum).document()));
         if (answer == key(module1.exnum))
             Oke();
         else

@@ -1,5 +1,6 @@
 #include "z03d1.h"
 
+#include "shell/answers.h"
 #include "shell/controls.h"
 #include "shell/desktop.h"
 #include "shell/program.h"
@@ -59,18 +60,6 @@ protected:
         end(false);
     }
 };
-
-// Only spaces are trimmed from an answer box; any other character counts.
-QString trimSpaces(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 template <std::size_t N>
 void copyColumn(std::vector<QString> &list, const std::array<WordBanks::Item, N> &bank,
