@@ -1,8 +1,10 @@
 #include "answering.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QThread>
 #include <QWidget>
 
 #include <cstdio>
@@ -43,6 +45,16 @@ void settle()
 {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+}
+
+void settleFor(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, milliseconds);
+        QThread::msleep(1);
+    }
 }
 
 namespace {
@@ -88,14 +100,16 @@ int play(const Player &player, int argc, char **argv)
     if (argc >= 2 && std::strcmp(argv[1], "--count") == 0) {
         for (int n = 0; n < player.runLength; ++n)
             answer(player, inRun);
-        player.newRun();
-        inRun = 0;
         CALLGRIND_START_INSTRUMENTATION;
-        for (int n = 1; n <= player.runLength; ++n) {
-            player.type();
-            CALLGRIND_ZERO_STATS;
-            player.enter();
-            CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("answer %1").arg(n)));
+        for (int run = 1; run <= countedRuns; ++run) {
+            player.newRun();
+            for (int n = 1; n <= player.runLength; ++n) {
+                player.type();
+                CALLGRIND_ZERO_STATS;
+                player.enter();
+                CALLGRIND_DUMP_STATS_AT(
+                    qPrintable(QStringLiteral("run %1 answer %2").arg(run).arg(n)));
+            }
         }
         return 0;
     }

@@ -17,6 +17,9 @@ void type(QWidget *widget, const QString &text);
 void keepFirst(QWidget *box, qsizetype keep);
 // Lets the window catch up: posted events, the repaint, the display's replies.
 void settle();
+// The same for a while, so that what the display sends late (focus coming back after a message
+// box, say) is handled outside the counted answers.
+void settleFor(int milliseconds);
 
 struct Player {
     int runLength;                // answers in one run of the drill
@@ -25,7 +28,10 @@ struct Player {
     std::function<void()> newRun; // what the learner does between runs, uncounted
 };
 
+constexpr int countedRuns = 3;
+
 // "--answers N": N answers, printing "rss <answers> <kB>" every 1000 answers and "hwm <kB>".
-// "--count": one run uncounted, then a run with every Enter counted as "answer <n>".
+// "--count": one run uncounted, then countedRuns runs with every Enter counted as
+// "run <r> answer <n>".
 int play(const Player &player, int argc, char **argv);
 } // namespace Answering

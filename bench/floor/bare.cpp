@@ -6,6 +6,8 @@
 #include "wordsuffix/wordbanks.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -14,10 +16,16 @@
 #include <cstring>
 
 namespace {
-int bareWindow(int width, int height)
+int bareWindow(int width, int height, bool dressed)
 {
     QWidget window;
     window.setFixedSize(width, height);
+    if (dressed) { // the least a window with text and artwork loads: fonts and the SVG engine
+        window.setWindowIcon(QIcon(QStringLiteral(BARE_ICON)));
+        auto *label = new QLabel(QStringLiteral("Zirmo"), &window);
+        label->setFont(QFont(QStringLiteral("Liberation Sans"), 12));
+        label->adjustSize();
+    }
     window.show();
     return QApplication::exec();
 }
@@ -68,14 +76,16 @@ int bareHandler(int width, int height, int argc, char **argv)
         Answering::settle();
     };
     player.newRun = [&] {
+        Answering::settleFor(15);
         log->clear();
-        Answering::settle();
+        Answering::settleFor(15);
     };
     return Answering::play(player, argc, argv);
 }
 } // namespace
 
-// bare WIDTH HEIGHT                        a window of that size, until it is ended
+// bare WIDTH HEIGHT [--dressed]            a window of that size, until it is ended; dressed with
+//                                          a label and an SVG window icon
 // bare WIDTH HEIGHT --answers N | --count  the handler in a window of that size
 int main(int argc, char **argv)
 {
@@ -86,7 +96,7 @@ int main(int argc, char **argv)
     }
     const int width = std::atoi(argv[1]);
     const int height = std::atoi(argv[2]);
-    if (argc == 3)
-        return bareWindow(width, height);
+    if (argc == 3 || std::strcmp(argv[3], "--dressed") == 0)
+        return bareWindow(width, height, argc > 3);
     return bareHandler(width, height, argc - 2, argv + 2);
 }

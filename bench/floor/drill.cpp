@@ -91,9 +91,9 @@ int main(int argc, char **argv)
         Answering::settle();
     };
     player.newRun = [&] {
-        Answering::settle();
+        Answering::settleFor(15);
         Answering::key(window->focusWidget(), Qt::Key_Return, QStringLiteral("\r")); // Restart
-        Answering::settle();
+        Answering::settleFor(15);
     };
     return Answering::play(player, argc, argv);
 }

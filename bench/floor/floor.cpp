@@ -216,8 +216,8 @@ std::optional<StartFigures> startOnce(Display &display, const std::vector<std::s
     std::optional<StartFigures> figures;
     if (mapped) {
         usleep(500 * 1000);
-        figures = StartFigures{mapped->first - started, statusKilobytes(pid, "VmHWM"),
-                               mapped->second};
+        figures =
+            StartFigures{mapped->first - started, statusKilobytes(pid, "VmHWM"), mapped->second};
     }
     endChild(pid);
     return figures;
@@ -251,34 +251,33 @@ std::optional<AnswerRun> answerRun(const std::vector<std::string> &args)
     return run;
 }
 
-// Instructions of every counted answer, from the counter's dumps, by answer number.
-std::map<int, double> countedAnswers(const std::vector<std::string> &program,
-                                     const std::filesystem::path &folder)
+// Instructions of every counted answer, from the counter's dumps, by run and answer number.
+using Counts = std::map<std::pair<int, int>, double>;
+Counts countedAnswers(const std::vector<std::string> &program, const std::filesystem::path &folder)
 {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    std::vector<std::string> args = {"valgrind",
-                                     "--tool=callgrind",
-                                     "--instr-atstart=no",
+    std::vector<std::string> args = {"valgrind", "--tool=callgrind", "--instr-atstart=no",
                                      "--callgrind-out-file=" + (folder / "out").string(),
                                      "--log-file=" + (folder / "log").string()};
     args.insert(args.end(), program.begin(), program.end());
-    std::map<int, double> answers;
+    Counts answers;
     if (!capture(args))
         return answers;
     for (const auto &entry : std::filesystem::directory_iterator(folder)) {
         std::ifstream dump(entry.path());
+        int run = 0;
         int answer = 0;
         double instructions = -1;
         for (std::string line; std::getline(dump, line);) {
-            const std::string trigger = "desc: Trigger: Client Request: answer ";
+            const std::string trigger = "desc: Trigger: Client Request: run ";
             if (line.rfind(trigger, 0) == 0)
-                answer = std::atoi(line.c_str() + trigger.size());
+                std::sscanf(line.c_str() + trigger.size(), "%d answer %d", &run, &answer);
             else if (line.rfind("summary: ", 0) == 0)
                 instructions = std::atof(line.c_str() + 9);
         }
-        if (answer > 0 && instructions >= 0)
-            answers[answer] = instructions;
+        if (run > 0 && answer > 0 && instructions >= 0)
+            answers[{run, answer}] = instructions;
     }
     return answers;
 }
@@ -316,17 +315,24 @@ int main()
     const std::vector<std::string> bareWindow = {BARE_PROGRAM, width, height};
     if (!startOnce(display, bareWindow))
         fail("the bare window was not mapped");
-    std::vector<double> zirmoTimes, bareTimes, timeRatios, zirmoPeaks, barePeaks;
+    std::vector<std::string> dressedWindow = bareWindow;
+    dressedWindow.push_back("--dressed");
+    std::vector<double> zirmoTimes, bareTimes, dressedTimes, timeRatios, dressedRatios;
+    std::vector<double> zirmoPeaks, barePeaks, dressedPeaks;
     for (int run = 0; run < startRuns; ++run) {
         const auto zirmo = startOnce(display, {ZIRMO_PROGRAM});
         const auto bare = startOnce(display, bareWindow);
-        if (!zirmo || !bare)
+        const auto dressed = startOnce(display, dressedWindow);
+        if (!zirmo || !bare || !dressed)
             fail("a start mapped no window");
         zirmoTimes.push_back(zirmo->seconds * 1000);
         bareTimes.push_back(bare->seconds * 1000);
+        dressedTimes.push_back(dressed->seconds * 1000);
         timeRatios.push_back(zirmo->seconds / bare->seconds);
+        dressedRatios.push_back(zirmo->seconds / dressed->seconds);
         zirmoPeaks.push_back(double(zirmo->peakKilobytes) / 1024);
         barePeaks.push_back(double(bare->peakKilobytes) / 1024);
+        dressedPeaks.push_back(double(dressed->peakKilobytes) / 1024);
     }
 
     // Answers: memory over many, natively; instructions of each Enter under the counter.
@@ -339,20 +345,24 @@ int main()
         {BARE_PROGRAM, drillWidth, drillHeight, "--answers", std::to_string(memoryAnswers)});
     if (!handler)
         fail("the bare handler's answer run failed");
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("zirmo-bench-floor-" + std::to_string(getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zirmo-bench-floor-" + std::to_string(getpid()));
     const auto zirmoCounts = countedAnswers({DRILL_PROGRAM, "--count"}, folder);
     const auto bareCounts =
         countedAnswers({BARE_PROGRAM, drillWidth, drillHeight, "--count"}, folder);
     std::filesystem::remove_all(folder);
-    if (zirmoCounts.size() < 32 || bareCounts.size() < 32)
+    if (!zirmoCounts.count({1, 32}) || !bareCounts.count({1, 32}))
         fail("the instruction counts are missing (bash scripts/setup --bench installs valgrind)");
 
-    // The last answer of a run also shows the box that ends it: not an Enter-to-next.
-    const auto perAnswer = [](const std::map<int, double> &counts) {
+    // In millions, the median over the counted runs of one answer, or of every answer but the
+    // last of a run, which also shows the box that ends the run: not an Enter-to-next.
+    const auto perAnswer = [](const Counts &counts, int which) {
+        int last = 0;
+        for (const auto &entry : counts)
+            last = std::max(last, entry.first.second);
         std::vector<double> values;
-        for (const auto &[answer, instructions] : counts) {
-            if (answer < int(counts.size()))
+        for (const auto &[key, instructions] : counts) {
+            if (which ? key.second == which : key.second < last)
                 values.push_back(instructions / 1e6);
         }
         return median(values);
@@ -370,25 +380,30 @@ int main()
     std::printf("  first window %dx%d, %d starts each in turn (medians); answers in window "
                 "z03d1, exercise 3 with Plus\n\n",
                 first->size.first, first->size.second, startRuns);
-    std::printf("  %-40s %12s %12s %-3s %8s   %s\n", "", "Zirmo", "bare", "", "Z / bare",
-                "target");
+    std::printf("  %-40s %12s %12s %-3s %8s   %s\n", "", "Zirmo", "bare", "", "Z / bare", "target");
     std::printf("  %-40s %12.2f %12.2f %-3s %8.2f   %s\n", "process start to first window mapped",
                 median(zirmoTimes), median(bareTimes), "ms", median(timeRatios), "<= 1.10");
-    row("peak resident memory at start-up", median(zirmoPeaks), median(barePeaks), "MB",
-        "<= 1.15");
+    row("peak resident memory at start-up", median(zirmoPeaks), median(barePeaks), "MB", "<= 1.15");
+    std::printf("  %-40s %12.2f %12.2f %-3s %8.2f\n", "first window mapped, dressed bare",
+                median(zirmoTimes), median(dressedTimes), "ms", median(dressedRatios));
+    row("peak resident memory, dressed bare", median(zirmoPeaks), median(dressedPeaks), "MB", "");
     row("peak resident memory, 10,000 answers", double(drill->peak) / 1024,
         double(handler->peak) / 1024, "MB", "<= 1.15");
     std::printf("  %-40s %12.1f %12.1f %-3s %8s   %s\n",
-                "resident growth per answer (1,000-10,000)", growth(*drill), growth(*handler),
-                "B", "", "flat");
-    row("instructions per answer (median)", perAnswer(zirmoCounts), perAnswer(bareCounts), "M",
-        "<= 1.20");
-    row("instructions, 1st answer of a run", zirmoCounts.at(1) / 1e6, bareCounts.at(1) / 1e6, "M",
-        "");
-    row("instructions, 32nd answer of a run", zirmoCounts.at(32) / 1e6, bareCounts.at(32) / 1e6,
+                "resident growth per answer (1,000-10,000)", growth(*drill), growth(*handler), "B",
+                "", "flat");
+    row("instructions per answer (median)", perAnswer(zirmoCounts, 0), perAnswer(bareCounts, 0),
+        "M", "<= 1.20");
+    row("instructions, 1st answer of a run", perAnswer(zirmoCounts, 1), perAnswer(bareCounts, 1),
+        "M", "");
+    row("instructions, 32nd answer of a run", perAnswer(zirmoCounts, 32), perAnswer(bareCounts, 32),
         "M", "");
     std::printf("  %-40s %12.2f %12.2f %-3s %8s   %s\n", "32nd answer / 1st answer",
-                zirmoCounts.at(32) / zirmoCounts.at(1), bareCounts.at(32) / bareCounts.at(1), "",
-                "", "Zirmo <= 1.20");
+                perAnswer(zirmoCounts, 32) / perAnswer(zirmoCounts, 1),
+                perAnswer(bareCounts, 32) / perAnswer(bareCounts, 1), "", "", "Zirmo <= 1.20");
+    std::printf("\n  dressed bare: the bare window with one label and an SVG window icon.\n"
+                "  Instructions: medians over %d counted runs of %d answers after one run not "
+                "counted.\n",
+                zirmoCounts.rbegin()->first.first, zirmoCounts.rbegin()->first.second);
     return 0;
 }
