@@ -64,8 +64,13 @@ protected:
             const int end = first.textStart() + first.textLength();
             const qreal left =
                 first.cursorToX(qBound(first.textStart(), from, end)) - first.height();
-            Q_EMIT update(QRectF(left, first.y(), huge, first.height()));
-            Q_EMIT update(QRectF(0., first.y() + first.height(), huge, huge));
+            // Below a last line that stayed last there is nothing to draw; one rectangle keeps
+            // the painter's clip simple, which spares the glyphs left of it.
+            const bool stillLast = first.lineNumber() == lines->lineCount() - 1 &&
+                                   oldStarts.size() == std::size_t(lines->lineCount());
+            Q_EMIT update(QRectF(left, first.y(), huge, stillLast ? huge : first.height()));
+            if (!stillLast)
+                Q_EMIT update(QRectF(0., first.y() + first.height(), huge, huge));
             return;
         }
         Q_EMIT update(QRectF(0., first.y(), huge, huge));
