@@ -3,9 +3,9 @@
 #include <QPlainTextEdit>
 
 // A read-only log whose entries run on as one text wrapped at the box's width, such as the list
-// of answers of a drill. Adding an entry costs the same early and late in a long log: the text's
-// shaping is kept between layout, caret and painting, only the lines from the change onwards are
-// drawn again, and nothing is kept for undo.
+// of answers of a drill. An entry added at the end lays the text out once (its shaping is kept
+// for the caret and the painting that follow), only what it changes is drawn again, and nothing
+// is kept for undo.
 //
 // A drill's log adopts it by creating its box as a LogBox (same name, geometry and font as
 // before) and adding each entry with appendEntry instead of moving the caret and inserting.
