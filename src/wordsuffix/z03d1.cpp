@@ -3,6 +3,7 @@
 #include "shell/answers.h"
 #include "shell/controls.h"
 #include "shell/desktop.h"
+#include "shell/logbox.h"
 #include "shell/program.h"
 
 #include <QFocusEvent>
@@ -105,7 +106,7 @@ void z03d1::buildExercise(QWidget &client)
     const QFont boxFont = windowFont("MS Serif", 13.5);
     const QFont arial = windowFont("Arial", 12);
 
-    auto *log = new QPlainTextEdit(&client);
+    auto *log = new LogBox(&client);
     log->setObjectName(QStringLiteral("Text3"));
     log->setGeometry(Twips::rect(240, 1080, 8655, 2535));
     log->setFont(boxFont);
@@ -357,20 +358,20 @@ void z03d1::reject()
 void z03d1::accept()
 {
     guarded([this] {
-        auto &log = ctrl<QPlainTextEdit>("Text3");
-        log.moveCursor(QTextCursor::End);
+        auto &log = ctrl<LogBox>("Text3");
         if (missed == 0) {
-            log.insertPlainText(key + QStringLiteral("; "));
+            log.appendEntry(key + QStringLiteral("; "));
             if (const Bank items = bank(module1.exnum); items.prompts)
                 items.prompts->at(cur).clear();
             ++done;
         } else {
-            log.insertPlainText(key + QStringLiteral("*; "));
+            log.appendEntry(key + QStringLiteral("*; "));
             missed = 0;
         }
         ctrl<QLineEdit>("Text1").clear();
+        // Emptied by a new text rather than clear(), which would keep every answer for undo.
         auto &suffix = ctrl<QLineEdit>("Text2");
-        suffix.clear();
+        suffix.setText(QString());
         suffix.setFocus();
         Randi();
     });
@@ -450,9 +451,7 @@ void z03d1::Text3_Change()
 {
     // The newest entries stay in view.
     guarded([this] {
-        auto &log = ctrl<QPlainTextEdit>("Text3");
-        log.moveCursor(QTextCursor::End);
-        log.ensureCursorVisible();
+        ctrl<QPlainTextEdit>("Text3").moveCursor(QTextCursor::End); // also scrolls to it
     });
 }
 
