@@ -3,6 +3,7 @@
 #include "shell/answers.h"
 #include "shell/controls.h"
 #include "shell/desktop.h"
+#include "shell/logbox.h"
 #include "shell/program.h"
 
 #include <QLabel>
@@ -133,11 +134,10 @@ void z03d7::buildExercise(QWidget &client)
     addLabel(&client, QStringLiteral("Label2"), QStringLiteral("Write the numbers in words."),
              Twips::rect(480, 600, 4095, 375), arial);
 
-    auto *log = new QPlainTextEdit(&client);
+    auto *log = new LogBox(&client);
     log->setObjectName(QStringLiteral("Text3"));
     log->setGeometry(Twips::rect(240, 1080, 8655, 2535));
     log->setFont(boxFont);
-    log->setReadOnly(true);
     log->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     log->setTabChangesFocus(true);
     log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -337,15 +337,14 @@ void z03d7::reject()
 void z03d7::accept()
 {
     guarded([this] {
-        auto &log = ctrl<QPlainTextEdit>("Text3");
+        auto &log = ctrl<LogBox>("Text3");
         const QString entry = keys.at(cur) + u' ' + nouns.at(cur);
-        log.moveCursor(QTextCursor::End);
         if (missed == 0) {
-            log.insertPlainText(entry + QStringLiteral("; "));
+            log.appendEntry(entry + QStringLiteral("; "));
             numerals.at(cur).clear();
             ++done;
         } else {
-            log.insertPlainText(entry + QStringLiteral("*; "));
+            log.appendEntry(entry + QStringLiteral("*; "));
             missed = 0;
         }
         ctrl<QLabel>("Label8").clear();
@@ -400,10 +399,8 @@ void z03d7::Change()
 void z03d7::Text3_Change()
 {
     // The newest entries stay in view.
-    if (auto *log = control<QPlainTextEdit>(QStringLiteral("Text3"))) {
-        log->moveCursor(QTextCursor::End);
-        log->ensureCursorVisible();
-    }
+    if (auto *log = control<QPlainTextEdit>(QStringLiteral("Text3")))
+        log->moveCursor(QTextCursor::End); // also scrolls to it
 }
 
 void z03d7::egylista()

@@ -391,9 +391,10 @@ void z03d4::accept()
         if (end.isEmpty() || !QStringLiteral(".?,").contains(end.front()))
             line += QLatin1Char(' ');
         line += end + module1.crlf;
-        auto &log = ctrl<QPlainTextEdit>("Text4");
-        log.moveCursor(QTextCursor::End);
-        log.insertPlainText(line);
+        // At the end wherever the caret is; the change handler then brings the caret there.
+        QTextCursor atEnd(ctrl<QPlainTextEdit>("Text4").document());
+        atEnd.movePosition(QTextCursor::End);
+        atEnd.insertText(line);
 
         stems.at(cur).clear();
         ctrl<QPlainTextEdit>("Text1").clear();
@@ -476,9 +477,7 @@ void z03d4::Text4_Change()
 {
     // The newest sentence stays in view.
     guarded([this] {
-        auto &log = ctrl<QPlainTextEdit>("Text4");
-        log.moveCursor(QTextCursor::End);
-        log.ensureCursorVisible();
+        ctrl<QPlainTextEdit>("Text4").moveCursor(QTextCursor::End); // also scrolls to it
     });
 }
 
