@@ -1,5 +1,6 @@
 #include "desktop.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -75,6 +76,9 @@ bool isKeptOnTop(const QWidget &window)
 
 void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QString &title)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    // On the heap: a window closed while its message is up takes the box with it, and the
+    // handler that showed it then simply carries on.
+    QPointer<QMessageBox> box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+    box->exec();
+    delete box.data();
 }

@@ -4,9 +4,11 @@
 
 #include "shell/exerciseform.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 struct Window {
@@ -83,6 +85,8 @@ private Q_SLOTS:
     void endClosesBackgroundAndQuitsOnce();
     void closingThroughFrame_data();
     void closingThroughFrame();
+    void windowLeftUnderItsMessage_data();
+    void windowLeftUnderItsMessage();
 };
 
 void NavigationTest::everyGotoButton_data()
@@ -312,6 +316,56 @@ void NavigationTest::closingThroughFrame()
     openWindow(QStringLiteral("hatter"))->close();
     QCOMPARE(openWindowNames(), QStringList());
     QCOMPARE(session.quits(), 1);
+}
+
+void NavigationTest::windowLeftUnderItsMessage_data()
+{
+    QTest::addColumn<int>("exercise"); // 0: the main menu itself
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("message"); // the menu item or button that shows a message box
+    QTest::addColumn<QString>("button");  // pressed while the message is up
+    QTest::addColumn<QString>("after");
+    QTest::newRow("main menu How to, then 7")
+        << 0 << QStringLiteral("alap") << QStringLiteral("mnuHow") << QStringLiteral("Button7")
+        << QStringLiteral("z03d7");
+    QTest::newRow("z03d1 How to, then Close")
+        << 1 << QStringLiteral("z03d1") << QStringLiteral("mnuHow") << QStringLiteral("Command3")
+        << QStringLiteral("alap");
+    QTest::newRow("z03d1 wrong answer, then 8")
+        << 1 << QStringLiteral("z03d1") << QStringLiteral("Command2") << QStringLiteral("Command14")
+        << QStringLiteral("z03d8");
+}
+
+// A click that was on its way (an access key's delayed click, say) can land while the window's
+// message box is up: the window goes, its message with it, and the program carries on.
+void NavigationTest::windowLeftUnderItsMessage()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, window);
+    QFETCH(QString, message);
+    QFETCH(QString, button);
+    QFETCH(QString, after);
+
+    Session session;
+    QWidget *source = reach(session, window, exercise);
+    QVERIFY(source);
+    if (window == QLatin1String("z03d1"))
+        clickOn(controlOf<QPushButton>(window, QStringLiteral("Command1")));
+    bool landed = false;
+    QTimer::singleShot(0, [&] {
+        landed = QApplication::activeModalWidget() != nullptr;
+        clickOn(controlOf<QPushButton>(window, button));
+    });
+    if (auto *item = source->findChild<QAction *>(message))
+        item->trigger();
+    else
+        clickOn(controlOf<QPushButton>(window, message));
+    QVERIFY(landed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList expected{after, QStringLiteral("hatter")};
+    expected.sort();
+    QCOMPARE(openWindowNames(), expected);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 ZIRMO_TEST_CLASS(NavigationTest)
