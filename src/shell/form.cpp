@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "desktop.h"
 #include "program.h"
 
 #include <QCloseEvent>
@@ -72,7 +73,7 @@ void Form::widgetClosing()
     m_widget = nullptr;
     // Deferred, because the close may come from one of the window's own handlers.
     closed->hide();
-    closed->deleteLater();
+    deleteAfterMessages(closed);
     program.formClosed();
 }
 

@@ -331,13 +331,17 @@ void NavigationTest::windowLeftUnderItsMessage_data()
     QTest::newRow("z03d1 How to, then Close")
         << 1 << QStringLiteral("z03d1") << QStringLiteral("mnuHow") << QStringLiteral("Command3")
         << QStringLiteral("alap");
+    QTest::newRow("About information, then OK")
+        << 0 << QStringLiteral("sobre") << QStringLiteral("Image2") << QStringLiteral("Command1")
+        << QStringLiteral("alap");
     QTest::newRow("z03d1 wrong answer, then 8")
         << 1 << QStringLiteral("z03d1") << QStringLiteral("Command2") << QStringLiteral("Command14")
         << QStringLiteral("z03d8");
 }
 
 // A click that was on its way (an access key's delayed click, say) can land while the window's
-// message box is up: the window goes, its message with it, and the program carries on.
+// message box is up: the window goes, the message stays until it is answered, and the program
+// carries on.
 void NavigationTest::windowLeftUnderItsMessage()
 {
     QFETCH(int, exercise);
@@ -347,19 +351,28 @@ void NavigationTest::windowLeftUnderItsMessage()
     QFETCH(QString, after);
 
     Session session;
-    QWidget *source = reach(session, window, exercise);
+    QWidget *source = nullptr;
+    if (window == QLatin1String("sobre")) {
+        session.program().mainMenu().show();
+        session.program().aboutWindow().showAbout();
+        source = openWindow(window);
+    } else {
+        source = reach(session, window, exercise);
+    }
     QVERIFY(source);
     if (window == QLatin1String("z03d1"))
         clickOn(controlOf<QPushButton>(window, QStringLiteral("Command1")));
     bool landed = false;
     QTimer::singleShot(0, [&] {
-        landed = QApplication::activeModalWidget() != nullptr;
+        QPointer<QWidget> box = QApplication::activeModalWidget();
         clickOn(controlOf<QPushButton>(window, button));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        landed = box && box->isVisible();
     });
     if (auto *item = source->findChild<QAction *>(message))
         item->trigger();
     else
-        clickOn(controlOf<QPushButton>(window, message));
+        clickOn(controlOf<QWidget>(window, message));
     QVERIFY(landed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QStringList expected{after, QStringLiteral("hatter")};
