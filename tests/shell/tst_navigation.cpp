@@ -87,6 +87,8 @@ private Q_SLOTS:
     void closingThroughFrame();
     void windowLeftUnderItsMessage_data();
     void windowLeftUnderItsMessage();
+    void lateClickOnClosedWindow_data();
+    void lateClickOnClosedWindow();
 };
 
 void NavigationTest::everyGotoButton_data()
@@ -379,6 +381,44 @@ void NavigationTest::windowLeftUnderItsMessage()
     expected.sort();
     QCOMPARE(openWindowNames(), expected);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void NavigationTest::lateClickOnClosedWindow_data()
+{
+    QTest::addColumn<int>("exercise"); // 0: the main menu itself
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<QString>("late");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("main menu 7, then 1") << 0 << QStringLiteral("alap") << QStringLiteral("Button7")
+                                         << QStringLiteral("Button1") << QStringLiteral("z03d7");
+    QTest::newRow("z03d1 8, then 4") << 1 << QStringLiteral("z03d1") << QStringLiteral("Command14")
+                                     << QStringLiteral("Command16") << QStringLiteral("z03d8");
+    QTest::newRow("z03d1 Close, then 7")
+        << 1 << QStringLiteral("z03d1") << QStringLiteral("Command3") << QStringLiteral("Command8")
+        << QStringLiteral("alap");
+}
+
+// An access key clicks its button a moment after the key: if the learner has left the window
+// in that moment, the late click on the closed window does nothing.
+void NavigationTest::lateClickOnClosedWindow()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, window);
+    QFETCH(QString, leave);
+    QFETCH(QString, late);
+    QFETCH(QString, after);
+
+    Session session;
+    QVERIFY(reach(session, window, exercise));
+    QPointer<QPushButton> lateButton = controlOf<QPushButton>(window, late);
+    QVERIFY(lateButton);
+    clickOn(controlOf<QPushButton>(window, leave));
+    QVERIFY(lateButton); // closed, not yet destroyed
+    lateButton->click();
+    QStringList expected{after, QStringLiteral("hatter")};
+    expected.sort();
+    QCOMPARE(openWindowNames(), expected);
 }
 
 ZIRMO_TEST_CLASS(NavigationTest)
