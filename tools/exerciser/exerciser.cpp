@@ -178,11 +178,12 @@ int Exerciser::run()
     m_watchdog.join();
 
     std::printf("zirmo_exerciser: seed %llu: %lld events, %lld programs, %lld message boxes "
-                "answered, %lld pastes; longest event %lld ms (%s); nothing broke\n",
+                "answered (%lld finished exercises), %lld pastes; longest event %lld ms (%s); "
+                "nothing broke\n",
                 static_cast<unsigned long long>(m_options.seed), static_cast<long long>(m_sent),
                 static_cast<long long>(m_programs), static_cast<long long>(m_boxesAnswered),
-                static_cast<long long>(m_pasted), static_cast<long long>(m_longestMs),
-                qPrintable(m_longestEvent));
+                static_cast<long long>(m_finishedRuns), static_cast<long long>(m_pasted),
+                static_cast<long long>(m_longestMs), qPrintable(m_longestEvent));
     return m_exitCode;
 }
 
@@ -205,13 +206,15 @@ void Exerciser::step()
                  .arg(now - m_stepDue));
     noteBusy("before its message box came up");
 
-    const bool settled = m_inFlight.empty();
+    // A message box may also come from a handler that a timer ran (an access key's delayed
+    // click): while any box is up, some handler is halfway through.
     QWidget *modal = QApplication::activeModalWidget();
+    const bool settled = m_inFlight.empty() && !modal;
     check(settled);
 
-    if (settled && !modal && m_ended) {
+    if (settled && m_ended) {
         replaceProgram();
-    } else if (settled && !modal && m_sent >= m_options.events) {
+    } else if (settled && m_sent >= m_options.events) {
         m_finished = true;
         m_program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -223,7 +226,7 @@ void Exerciser::step()
         return;
     } else if (modal) {
         answerModal(*modal);
-    } else if (!settled) {
+    } else if (!m_inFlight.empty()) {
         // A handler is still running although no message box is up to wait for.
         if (now - m_inFlight.back().busySince > m_options.maxEventMs)
             fail(QStringLiteral("\"%1\" waits in an event loop of its own with no message box")
@@ -274,7 +277,7 @@ template <typename Send> void Exerciser::dispatch(const QString &what, Send &&se
     if (!m_inFlight.empty())
         m_inFlight.back().busySince = nowMs();
     m_heartbeat = nowMs();
-    check(m_inFlight.empty());
+    check(m_inFlight.empty() && !QApplication::activeModalWidget());
     if (m_options.progressEvery > 0 && m_sent % m_options.progressEvery == 0) {
         std::printf("  %lld events, %lld programs, longest event %lld ms\n",
                     static_cast<long long>(m_sent), static_cast<long long>(m_programs),
@@ -405,21 +408,67 @@ void Exerciser::randomEvent()
     if (windows.isEmpty())
         return;
     QWidget &window = *windows.at(pick(int(windows.size())));
+    // While the start-up window waits for its hand-over, a learner gets in a few events only.
+    if (windows.size() == 1 && window.objectName() == QLatin1String("sobre")) {
+        auto *handOver = window.findChild<QTimer *>(QStringLiteral("Timer1"));
+        if (handOver && handOver->isActive() && !chance(0.1)) {
+            scheduleNext(pick(80));
+            return;
+        }
+    }
     const int roll = pick(1000);
-    if (roll < 450)
+    if (roll < 80 && !m_solution.isEmpty() && window.objectName() == m_solutionWindow)
+        answerWithSolution(window);
+    else if (roll < 450)
         clickControl(window);
-    else if (roll < 700)
+    else if (roll < 680)
         pressKey();
-    else if (roll < 790)
+    else if (roll < 770)
         typeText();
     else if (roll < 840)
-        paste(window);
-    else if (roll < 930)
+        paste();
+    else if (roll < 960)
         menuAction(window);
-    else if (roll < 990)
+    else if (roll < 975)
         closeThroughFrame(window);
     else
         scheduleNext(pick(900)); // a pause, in which the program's timers may come due
+}
+
+void Exerciser::answerWithSolution(QWidget &window)
+{
+    // The learner has read the solution: empties the boxes, types it into one of them, Enter.
+    QList<QPointer<QLineEdit>> boxes;
+    for (auto *box : window.findChildren<QLineEdit *>()) {
+        if (box->isVisible() && box->isEnabled() && !box->isReadOnly())
+            boxes << box;
+    }
+    if (boxes.isEmpty()) {
+        clickControl(window);
+        return;
+    }
+    QPointer<QLineEdit> into = boxes.at(pick(int(boxes.size())));
+    const QString solution = m_solution;
+    dispatch(QStringLiteral("answer \"%1\" in %2").arg(solution, describe(into)), [&] {
+        for (const QPointer<QLineEdit> &box : boxes) {
+            if (box)
+                box->clear();
+        }
+        if (!into)
+            return;
+        into->setFocus();
+        for (const QChar character : solution) {
+            if (!into)
+                return;
+            if (character.unicode() < 0x80)
+                QTest::keyClick(into, character.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, into, Qt::Key_unknown, QString(character),
+                                    Qt::NoModifier);
+        }
+        if (into)
+            QTest::keyClick(into, Qt::Key_Return);
+    });
 }
 
 void Exerciser::clickControl(QWidget &window)
@@ -444,10 +493,13 @@ void Exerciser::clickControl(QWidget &window)
                      QApplication::setActiveWindow(top);
                  if (!where)
                      return;
-                 if (twice)
+                 QTest::mouseClick(where, Qt::LeftButton, Qt::NoModifier, point);
+                 // A double click as the window system delivers it: a click, then the second
+                 // press as a double click, then its release.
+                 if (twice && where)
                      QTest::mouseDClick(where, Qt::LeftButton, Qt::NoModifier, point);
-                 else
-                     QTest::mouseClick(where, Qt::LeftButton, Qt::NoModifier, point);
+                 if (twice && where)
+                     QTest::mouseRelease(where, Qt::LeftButton, Qt::NoModifier, point);
              });
 }
 
@@ -524,12 +576,14 @@ QString Exerciser::pasteText()
     return m_pool.mid(start, length);
 }
 
-void Exerciser::paste(QWidget &window)
+void Exerciser::paste()
 {
     QList<QWidget *> boxes;
-    for (QWidget *child : window.findChildren<QWidget *>()) {
-        if (child->isVisible() && child->isEnabled() && isTextBox(child))
-            boxes << child;
+    for (QWidget *window : openWindows()) {
+        for (QWidget *child : window->findChildren<QWidget *>()) {
+            if (child->isVisible() && child->isEnabled() && isTextBox(child))
+                boxes << child;
+        }
     }
     if (boxes.isEmpty()) {
         pressKey();
@@ -540,7 +594,7 @@ void Exerciser::paste(QWidget &window)
     const bool shiftInsert = chance(0.2);
     QGuiApplication::clipboard()->setText(text);
     ++m_pasted;
-    QPointer<QWidget> top = &window;
+    QPointer<QWidget> top = box->window();
     dispatch(QStringLiteral("paste %1 characters into %2").arg(text.size()).arg(describe(box)),
              [&] {
                  if (QApplication::activeWindow() != top)
@@ -683,6 +737,15 @@ void Exerciser::answerModal(QWidget &modal)
     m_modal = nullptr;
     ++m_boxesAnswered;
     auto *message = qobject_cast<QMessageBox *>(&modal);
+    if (message && message->icon() == QMessageBox::Critical)
+        ++m_finishedRuns; // the message of a finished exercise
+    // A learner who asked for the solution remembers it for the window it came from.
+    const QString shown = QStringLiteral("solution is: ");
+    if (message && message->text().contains(shown, Qt::CaseInsensitive) && modal.parentWidget()) {
+        const QString text = message->text();
+        m_solution = text.mid(text.indexOf(shown, 0, Qt::CaseInsensitive) + shown.size());
+        m_solutionWindow = modal.parentWidget()->window()->objectName();
+    }
     QString title = modal.windowTitle();
     const int roll = pick(100);
     QPointer<QAbstractButton> ok;

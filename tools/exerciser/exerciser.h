@@ -54,7 +54,8 @@ private:
     void clickControl(QWidget &window);
     void pressKey();
     void typeText();
-    void paste(QWidget &window);
+    void paste();
+    void answerWithSolution(QWidget &window);
     void menuAction(QWidget &window);
     void closeThroughFrame(QWidget &window);
 
@@ -84,6 +85,7 @@ private:
     std::int64_t m_sent = 0;
     std::int64_t m_programs = 0;
     std::int64_t m_boxesAnswered = 0;
+    std::int64_t m_finishedRuns = 0;
     std::int64_t m_pasted = 0;
     qint64 m_longestMs = 0;
     QString m_longestEvent;
@@ -103,6 +105,8 @@ private:
     qint64 m_answerAt = 0;
 
     QString m_pool;
+    QString m_solution;
+    QString m_solutionWindow;
 
     // The trail of the last events, shared with the watchdog.
     std::mutex m_trailMutex;
