@@ -2,7 +2,9 @@
 
 #include <QPointer>
 #include <QWidget>
+
 #include <QWindow>
+#include <utility>
 
 void installFontSubstitutions()
 {
@@ -74,10 +76,36 @@ bool isKeptOnTop(const QWidget &window)
     return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
+namespace {
+// Message boxes open at this moment, and the closed windows that wait for them to close.
+int openMessages = 0;
+QList<QPointer<QObject>> &waitingForMessages()
+{
+    static QList<QPointer<QObject>> objects;
+    return objects;
+}
+} // namespace
+
 void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QString &title)
 {
-    // On the heap: a window that closes while its box waits takes the box with it.
+    // On the heap and watched: should its window be destroyed all the same, the box goes with it.
     QPointer<QMessageBox> box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+    ++openMessages;
     box->exec();
+    --openMessages;
     delete box.data();
+    if (openMessages > 0)
+        return;
+    for (const QPointer<QObject> &object : std::exchange(waitingForMessages(), {})) {
+        if (object)
+            object->deleteLater();
+    }
+}
+
+void deleteAfterMessages(QObject *object)
+{
+    if (openMessages == 0)
+        object->deleteLater();
+    else
+        waitingForMessages().append(object);
 }

@@ -55,6 +55,11 @@ bool isKeptOnTop(const QWidget &window);
 void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text,
                  const QString &title);
 
+// Deletes an object once control is back in the event loop and no message box is open any more.
+// A window closed while a message is up (a delayed click landing under the box) still has the
+// handler that showed the message running beneath it, and the box itself as a child.
+void deleteAfterMessages(QObject *object);
+
 // Runs a handler so that anything failing inside it ends the handler quietly, leaving the window
 // as it stood.
 template <typename Handler> void guarded(Handler &&handler) noexcept

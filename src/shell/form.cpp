@@ -1,8 +1,10 @@
 #include "form.h"
 
+#include "desktop.h"
 #include "program.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 
 FormWidget::FormWidget(const QString &name, QSize clientSize)
@@ -31,6 +33,17 @@ void FormWidget::closeEvent(QCloseEvent *event)
     event->accept();
     Q_EMIT closing();
 }
+
+namespace {
+bool insideDialog(QObject *object, QObject *window)
+{
+    for (QObject *up = object; up && up != window; up = up->parent()) {
+        if (qobject_cast<QDialog *>(up))
+            return true;
+    }
+    return false;
+}
+} // namespace
 
 Form::Form(Program &program, const QString &name)
     : program(program), module1(program.module1), m_name(name)
@@ -68,11 +81,18 @@ void Form::widgetClosing()
     if (!closed)
         return;
     closed->disconnect(this);
+    // The controls of a closed window no longer act: a click still on its way (an access key
+    // clicks a moment later) must not run a handler for a window that has gone. A message box
+    // still up over the window keeps working.
+    for (QObject *child : closed->findChildren<QObject *>()) {
+        if (!insideDialog(child, closed))
+            child->blockSignals(true);
+    }
     unload();
     m_widget = nullptr;
     // Deferred, because the close may come from one of the window's own handlers.
     closed->hide();
-    closed->deleteLater();
+    deleteAfterMessages(closed);
     program.formClosed();
 }
 

@@ -295,6 +295,21 @@ z03d1::Bank z03d1::bank(int exercise)
     }
 }
 
+z03d1::RunState z03d1::runState() const
+{
+    RunState state{cur, done, total, plusmode, 0, false};
+    const std::vector<QString> *prompts = module1.exnum == 1   ? &banprompts
+                                          : module1.exnum == 2 ? &onprompts
+                                          : module1.exnum == 3 ? &tarprompts
+                                                               : nullptr;
+    if (!prompts)
+        return state;
+    for (const QString &prompt : *prompts)
+        state.emptied += prompt.isEmpty() ? 1 : 0;
+    state.curInPlay = cur >= 0 && std::size_t(cur) < prompts->size() && !prompts->at(cur).isEmpty();
+    return state;
+}
+
 void z03d1::draw(int lo, int hi)
 {
     guarded([&] {

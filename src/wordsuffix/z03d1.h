@@ -18,6 +18,17 @@ public:
 
     void opened(int exercise, OpenedFrom from) override;
 
+    // A read-only view of the run, for tools that watch the window from outside.
+    struct RunState {
+        int cur;
+        int done;
+        int total;
+        int plusmode;
+        int emptied; // prompts of the current exercise taken out of play
+        bool curInPlay;
+    };
+    RunState runState() const;
+
 private:
     // Writes the exercise number and its suffix set into Label7 and Label3.
     void labelExercise(int exercise);

@@ -4,9 +4,11 @@
 
 #include "shell/exerciseform.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 struct Window {
@@ -83,6 +85,10 @@ private Q_SLOTS:
     void endClosesBackgroundAndQuitsOnce();
     void closingThroughFrame_data();
     void closingThroughFrame();
+    void windowLeftUnderItsMessage_data();
+    void windowLeftUnderItsMessage();
+    void lateClickOnClosedWindow_data();
+    void lateClickOnClosedWindow();
 };
 
 void NavigationTest::everyGotoButton_data()
@@ -312,6 +318,107 @@ void NavigationTest::closingThroughFrame()
     openWindow(QStringLiteral("hatter"))->close();
     QCOMPARE(openWindowNames(), QStringList());
     QCOMPARE(session.quits(), 1);
+}
+
+void NavigationTest::windowLeftUnderItsMessage_data()
+{
+    QTest::addColumn<int>("exercise"); // 0: the main menu itself
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("message"); // the menu item or button that shows a message box
+    QTest::addColumn<QString>("button");  // pressed while the message is up
+    QTest::addColumn<QString>("after");
+    QTest::newRow("main menu How to, then 7")
+        << 0 << QStringLiteral("alap") << QStringLiteral("mnuHow") << QStringLiteral("Button7")
+        << QStringLiteral("z03d7");
+    QTest::newRow("z03d1 How to, then Close")
+        << 1 << QStringLiteral("z03d1") << QStringLiteral("mnuHow") << QStringLiteral("Command3")
+        << QStringLiteral("alap");
+    QTest::newRow("About information, then OK")
+        << 0 << QStringLiteral("sobre") << QStringLiteral("Image2") << QStringLiteral("Command1")
+        << QStringLiteral("alap");
+    QTest::newRow("z03d1 wrong answer, then 8")
+        << 1 << QStringLiteral("z03d1") << QStringLiteral("Command2") << QStringLiteral("Command14")
+        << QStringLiteral("z03d8");
+}
+
+// A click that was on its way (an access key's delayed click, say) can land while the window's
+// message box is up: the window goes, the message stays until it is answered, and the program
+// carries on.
+void NavigationTest::windowLeftUnderItsMessage()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, window);
+    QFETCH(QString, message);
+    QFETCH(QString, button);
+    QFETCH(QString, after);
+
+    Session session;
+    QWidget *source = nullptr;
+    if (window == QLatin1String("sobre")) {
+        session.program().mainMenu().show();
+        session.program().aboutWindow().showAbout();
+        source = openWindow(window);
+    } else {
+        source = reach(session, window, exercise);
+    }
+    QVERIFY(source);
+    if (window == QLatin1String("z03d1"))
+        clickOn(controlOf<QPushButton>(window, QStringLiteral("Command1")));
+    bool landed = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> box = QApplication::activeModalWidget();
+        clickOn(controlOf<QPushButton>(window, button));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        landed = box && box->isVisible();
+    });
+    if (auto *item = source->findChild<QAction *>(message))
+        item->trigger();
+    else
+        clickOn(controlOf<QWidget>(window, message));
+    QVERIFY(landed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList expected{after, QStringLiteral("hatter")};
+    expected.sort();
+    QCOMPARE(openWindowNames(), expected);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void NavigationTest::lateClickOnClosedWindow_data()
+{
+    QTest::addColumn<int>("exercise"); // 0: the main menu itself
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<QString>("late");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("main menu 7, then 1") << 0 << QStringLiteral("alap") << QStringLiteral("Button7")
+                                         << QStringLiteral("Button1") << QStringLiteral("z03d7");
+    QTest::newRow("z03d1 8, then 4") << 1 << QStringLiteral("z03d1") << QStringLiteral("Command14")
+                                     << QStringLiteral("Command16") << QStringLiteral("z03d8");
+    QTest::newRow("z03d1 Close, then 7")
+        << 1 << QStringLiteral("z03d1") << QStringLiteral("Command3") << QStringLiteral("Command8")
+        << QStringLiteral("alap");
+}
+
+// An access key clicks its button a moment after the key: if the learner has left the window
+// in that moment, the late click on the closed window does nothing.
+void NavigationTest::lateClickOnClosedWindow()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, window);
+    QFETCH(QString, leave);
+    QFETCH(QString, late);
+    QFETCH(QString, after);
+
+    Session session;
+    QVERIFY(reach(session, window, exercise));
+    QPointer<QPushButton> lateButton = controlOf<QPushButton>(window, late);
+    QVERIFY(lateButton);
+    clickOn(controlOf<QPushButton>(window, leave));
+    QVERIFY(lateButton); // closed, not yet destroyed
+    lateButton->click();
+    QStringList expected{after, QStringLiteral("hatter")};
+    expected.sort();
+    QCOMPARE(openWindowNames(), expected);
 }
 
 ZIRMO_TEST_CLASS(NavigationTest)
