@@ -1,12 +1,12 @@
 // Renders each window of the program to a PNG, to be compared with its designed layout.
-// Usage: QT_QPA_PLATFORM=offscreen zirmo_render [folder]
+// Usage: QT_QPA_PLATFORM=offscreen zirmo_render [--scale FACTOR] [folder]
 
 #include "render.h"
 
 #include "app/zirmo.h"
 #include "shell/alap.h"
-#include "shell/exerciseform.h"
 #include "shell/desktop.h"
+#include "shell/exerciseform.h"
 #include "shell/sobre.h"
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -49,9 +50,18 @@ bool add(const char *name, Renderer renderer)
 
 int main(int argc, char *argv[])
 {
+    // The scale has to be known before the application object exists.
+    const char *folderArgument = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc)
+            qputenv("QT_SCALE_FACTOR", argv[++i]);
+        else
+            folderArgument = argv[i];
+    }
     QApplication application(argc, argv);
     installFontSubstitutions();
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("renders");
+    const QString folder =
+        folderArgument ? QString::fromLocal8Bit(folderArgument) : QStringLiteral("renders");
     QDir().mkpath(folder);
 
     Zirmo program;

@@ -1,12 +1,20 @@
 #pragma once
 
+#include "numberitems.h"
 #include "shell/exerciseform.h"
 
-// Exercise 7: numbers written in words.
+#include <QString>
+
+#include <vector>
+
+// Exercise 7: a numeral is shown before a noun, and the learner writes the number in words in
+// the answer box Text2 between them; Enter checks the answer.
 class z03d7 : public ExerciseForm {
     Q_OBJECT
 public:
     explicit z03d7(Program &program);
+    // The window's own procedure control() would hide the lookup of controls by name.
+    using ExerciseForm::control;
 
     void opened(int exercise, OpenedFrom from) override;
 
@@ -15,4 +23,37 @@ private:
     QStringList frontToBack() const override;
     QStringList tabOrder() const override;
     void loadExercise() override;
+
+    // Event handlers.
+    void Command1_Click(); // Start and Restart
+    void Command2_Click(); // Next
+    void Command4_Click(); // Solution
+    void Command9_Click(); // Plus
+    void Text3_Change();
+
+    void draw(int lo, int hi);
+    void Randi();
+    void sp(const QString &pattern);
+    void control();
+    void reject();
+    void accept();
+    void Change();
+
+    void egylista();
+    void ketlista();
+    void harlista();
+
+    // A control of the open window; a missing one is a fault that ends the handler.
+    template <typename Control> Control &ctrl(const char *name) const;
+
+    // The window's variables outlive its controls: only the load resets cur and done.
+    int cur = 0;
+    int done = 0;
+    int total = 0;
+    int missed = 0;
+    int plusmode = 0;
+
+    std::vector<QString> numerals = std::vector<QString>(NumberItems::items.size());
+    std::vector<QString> keys = std::vector<QString>(NumberItems::items.size());
+    std::vector<QString> nouns = std::vector<QString>(NumberItems::items.size());
 };

@@ -49,6 +49,7 @@ FormWidget *alap::build()
     auto *end = addButton(&client, QStringLiteral("Command1"), QStringLiteral("&End"),
                           Twips::rect(2280, 6000, 1215, 495), windowFont("MS Sans Serif", 12));
     setColours(*end, windowColour());
+    end->setAccessibleName(QStringLiteral("End: quit Zirmo"));
     connect(end, &QPushButton::clicked, this, [this] { program.end(); });
 
     const QIcon picture(QStringLiteral(":/writinghand.svg"));
@@ -65,6 +66,8 @@ FormWidget *alap::build()
         tabOrder << button->objectName();
 
         const ExerciseLine &line = exerciseLines[exercise - 1];
+        button->setAccessibleName(
+            QStringLiteral("Exercise %1: %2").arg(exercise).arg(QString::fromUtf8(line.text)));
         addLabel(&client, QString::fromUtf8(line.label), QString::fromUtf8(line.text),
                  Twips::rect(1680, 1200 + row, line.width, line.height),
                  windowFont("MS Serif", 9.75));

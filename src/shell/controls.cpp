@@ -4,8 +4,12 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSvgRenderer>
 
 QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
                        const QRect &geometry, const QFont &font)
@@ -29,6 +33,28 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true); // a fixed-size label wraps its text at its width
     return label;
+}
+
+namespace {
+QString nameFor(const QString &what, const QString &text)
+{
+    return text.isEmpty() ? what : what + QStringLiteral(": ") + text;
+}
+} // namespace
+
+void nameByContents(QLineEdit &box, const QString &what)
+{
+    box.setAccessibleName(nameFor(what, box.text()));
+    QObject::connect(&box, &QLineEdit::textChanged, &box, [&box, what](const QString &text) {
+        box.setAccessibleName(nameFor(what, text));
+    });
+}
+
+void nameByContents(QPlainTextEdit &box, const QString &what)
+{
+    const auto rename = [&box, what] { box.setAccessibleName(nameFor(what, box.toPlainText())); };
+    rename();
+    QObject::connect(&box, &QPlainTextEdit::textChanged, &box, rename);
 }
 
 void setSingleBorder(QLabel &label)
@@ -63,9 +89,41 @@ void setTabChain(QWidget &parent, const QStringList &names)
     }
 }
 
+Picture loadPicture(const QString &resource)
+{
+    auto picture = std::make_shared<QSvgRenderer>(resource);
+    if (!picture->isValid())
+        qWarning("zirmo: the picture %s cannot be read", qPrintable(resource));
+    return picture;
+}
+
 ImageBox::ImageBox(QWidget *parent) : QLabel(parent)
 {
     setScaledContents(true);
+}
+
+void ImageBox::setPicture(Picture picture)
+{
+    m_picture = std::move(picture);
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event); // frame and background
+    if (!m_picture)
+        return;
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    if (m_picture->isValid()) {
+        m_picture->render(&painter, area);
+        return;
+    }
+    // Missing artwork shows as missing rather than as nothing.
+    painter.setPen(QPen(Qt::darkGray, 1));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.drawLine(area.topLeft(), area.bottomRight());
+    painter.drawLine(area.topRight(), area.bottomLeft());
 }
 
 void ImageBox::mouseReleaseEvent(QMouseEvent *event)

@@ -7,7 +7,12 @@
 #include <QRect>
 #include <QStringList>
 
+#include <memory>
+
+class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class QSvgRenderer;
 class QWidget;
 
 QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
@@ -16,6 +21,11 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
 // A label with no background of its own, so the window shows through.
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
                  const QFont &font);
+
+// Keeps the accessible name of a box that shows a prompt in step with it ("Word: ablak"), so that
+// a screen reader says what the box is and what it shows.
+void nameByContents(QLineEdit &box, const QString &what);
+void nameByContents(QPlainTextEdit &box, const QString &what);
 
 // Gives a label the thin single-line border of a boxed label.
 void setSingleBorder(QLabel &label);
@@ -28,15 +38,30 @@ void stackFrontToBack(QWidget &parent, const QStringList &names);
 // Chains the named children of parent in this tab order.
 void setTabChain(QWidget &parent, const QStringList &names);
 
-// An image box: shows its picture stretched to its size, and reports a click.
+// A picture drawn from SVG artwork. Boxes that show the same picture share one object, so
+// "the very picture of that box" is a comparison of pointers.
+using Picture = std::shared_ptr<QSvgRenderer>;
+// The picture of an SVG resource; one that cannot be read still gives a picture, which draws
+// as a crossed-out box.
+Picture loadPicture(const QString &resource);
+
+// An image box: draws its picture stretched to its size, at whatever resolution the screen has,
+// and reports a click.
 class ImageBox : public QLabel {
     Q_OBJECT
 public:
     explicit ImageBox(QWidget *parent = nullptr);
+
+    void setPicture(Picture picture);
+    const Picture &picture() const { return m_picture; }
 
 Q_SIGNALS:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Picture m_picture;
 };

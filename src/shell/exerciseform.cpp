@@ -106,6 +106,8 @@ void ExerciseForm::buildFrameControls(QWidget &client)
 
     QPushButton *charButton = addButton(&client, layout.charButton, QStringLiteral("&Char"),
                                         layout.charGeometry, windowFont("MS Sans Serif", 9.75));
+    charButton->setAccessibleName(QStringLiteral("Char: show or hide the keys of the accented "
+                                                 "letters"));
     connect(charButton, &QPushButton::clicked, this, &ExerciseForm::charClick);
 
     QLabel *legend = addLabel(&client, layout.legendLabel, layout.legendText, layout.legendGeometry,
@@ -114,6 +116,8 @@ void ExerciseForm::buildFrameControls(QWidget &client)
     legend->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     legend->setWordWrap(layout.legendWordWrap);
     setColours(*legend, layout.legendBackground, layout.legendTextColour);
+    legend->setAccessibleDescription(QStringLiteral("The accented letters and the keys that type "
+                                                    "them"));
     legend->hide();
 
     QLabel *heading = addLabel(
@@ -132,6 +136,7 @@ void ExerciseForm::buildFrameControls(QWidget &client)
             Twips::rect(layout.gotoLefts[column], top, layout.gotoWidth, 495),
             windowFont("MS Sans Serif", 13.5));
         setColours(*button, windowColour());
+        button->setAccessibleName(QStringLiteral("Go to exercise %1").arg(exercise));
         connect(button, &QPushButton::clicked, this, [this, exercise] {
             if (&program.exerciseWindow(exercise) == this)
                 switchExercise(exercise);
@@ -143,6 +148,7 @@ void ExerciseForm::buildFrameControls(QWidget &client)
     QPushButton *close = addButton(&client, QStringLiteral("Command3"), layout.closeCaption,
                                    layout.closeGeometry, windowFont("MS Sans Serif", 9.75));
     setColours(*close, windowColour());
+    close->setAccessibleName(QStringLiteral("Close: back to the main menu"));
     connect(close, &QPushButton::clicked, this, [this] { program.returnToMainMenu(*this); });
 }
 
@@ -157,6 +163,9 @@ void ExerciseForm::charClick()
 {
     auto *legend = control<QLabel>(m_layout.legendLabel);
     if (!legend->isHidden()) {
+        legend->setAccessibleDescription(
+            QStringLiteral("The accented letters and the keys that type "
+                           "them"));
         legend->hide();
         return;
     }

@@ -10,18 +10,13 @@
 #include <QTimer>
 
 namespace {
-QPixmap frame(const QString &resource)
-{
-    return QIcon(resource).pixmap(QSize(64, 64));
-}
-
 ImageBox *addImage(QWidget *parent, const QString &name, const QRect &geometry,
-                   const QPixmap &picture)
+                   const Picture &picture)
 {
     auto *image = new ImageBox(parent);
     image->setObjectName(name);
     image->setGeometry(geometry);
-    image->setPixmap(picture);
+    image->setPicture(picture);
     return image;
 }
 
@@ -77,7 +72,9 @@ FormWidget *sobre::build()
     QLabel *language = addTimesLabel(
         panel, QStringLiteral("Label5"),
         QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
-        Twips::rect(1080, 960, 3135, 615), 12, false);
+        // 120 twips wider than designed, about the same centre: "Hungarian as a foreign
+        // language)" then fits on one line and the caption keeps to two lines in its height.
+        Twips::rect(1020, 960, 3255, 615), 12, false);
     language->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setTextColour(*language, black);
     addTimesLabel(panel, QStringLiteral("Label1"),
@@ -93,16 +90,18 @@ FormWidget *sobre::build()
     setTextColour(*more, black);
 
     ImageBox *notepad = addImage(panel, QStringLiteral("Image2"), Twips::rect(4680, 2640, 360, 360),
-                                 frame(QStringLiteral(":/notepad.svg")));
+                                 loadPicture(QStringLiteral(":/notepad.svg")));
     notepad->setCursor(Qt::ArrowCursor);
+    notepad->setAccessibleName(QStringLiteral("More information about Zirmo"));
     connect(notepad, &ImageBox::clicked, this, &sobre::image2Click);
-    addImage(panel, QStringLiteral("Image1"), Twips::rect(4560, 120, 495, 495), QPixmap());
+    addImage(panel, QStringLiteral("Image1"), Twips::rect(4560, 120, 495, 495), Picture())
+        ->setAccessibleName(QStringLiteral("Zirmo emblem"));
 
     const char *frames[] = {":/emblem-a.svg", ":/emblem-b.svg", ":/emblem-c.svg"};
     for (int i = 0; i < 3; ++i) {
         ImageBox *holder = addImage(&client, QStringLiteral("Image%1").arg(3 + i),
                                     Twips::rect(240 + 720 * i, 3000, 615, 495),
-                                    frame(QString::fromLatin1(frames[i])));
+                                    loadPicture(QString::fromLatin1(frames[i])));
         holder->hide();
     }
 
@@ -135,7 +134,7 @@ void sobre::load()
     Module1::centerform(*widget());
     setKeepOnTop(*widget(), true);
     control<ImageBox>(QStringLiteral("Image1"))
-        ->setPixmap(control<ImageBox>(QStringLiteral("Image3"))->pixmap());
+        ->setPicture(control<ImageBox>(QStringLiteral("Image3"))->picture());
     widget()->show();
     if (module1.aboutshown == 0) {
         widget()->setCursor(Qt::WaitCursor);
@@ -181,13 +180,13 @@ void sobre::handOver()
 void sobre::timer2Tick()
 {
     auto *current = control<ImageBox>(QStringLiteral("Image1"));
-    const qint64 shown = current->pixmap().cacheKey();
+    const Picture shown = current->picture();
     auto holder = [this](int index) {
-        return control<ImageBox>(QStringLiteral("Image%1").arg(index))->pixmap();
+        return control<ImageBox>(QStringLiteral("Image%1").arg(index))->picture();
     };
     for (int index = 3; index <= 5; ++index) {
-        if (holder(index).cacheKey() == shown) {
-            current->setPixmap(holder(index == 5 ? 3 : index + 1));
+        if (holder(index) == shown) {
+            current->setPicture(holder(index == 5 ? 3 : index + 1));
             return;
         }
     }

@@ -1,7 +1,9 @@
 #include "z03d1.h"
 
+#include "shell/answers.h"
 #include "shell/controls.h"
 #include "shell/desktop.h"
+#include "shell/logbox.h"
 #include "shell/program.h"
 
 #include <QFocusEvent>
@@ -60,18 +62,6 @@ protected:
     }
 };
 
-// Only spaces are trimmed from an answer box; any other character counts.
-QString trimSpaces(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 template <std::size_t N>
 void copyColumn(std::vector<QString> &list, const std::array<WordBanks::Item, N> &bank,
                 QStringView WordBanks::Item::*column)
@@ -116,7 +106,7 @@ void z03d1::buildExercise(QWidget &client)
     const QFont boxFont = windowFont("MS Serif", 13.5);
     const QFont arial = windowFont("Arial", 12);
 
-    auto *log = new QPlainTextEdit(&client);
+    auto *log = new LogBox(&client);
     log->setObjectName(QStringLiteral("Text3"));
     log->setGeometry(Twips::rect(240, 1080, 8655, 2535));
     log->setFont(boxFont);
@@ -125,14 +115,17 @@ void z03d1::buildExercise(QWidget &client)
     log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    log->setAccessibleName(QStringLiteral("Words answered"));
     connect(log, &QPlainTextEdit::textChanged, this, &z03d1::Text3_Change);
 
     connect(addButton(&client, QStringLiteral("Command9"), QStringLiteral("&Plus"),
                       Twips::rect(7320, 4800, 735, 495), buttonFont),
             &QPushButton::clicked, this, &z03d1::Command9_Click);
-    connect(addButton(&client, QStringLiteral("Command6"), QStringLiteral("3&a"),
-                      Twips::rect(8040, 0, 615, 495), windowFont("MS Sans Serif", 13.5)),
-            &QPushButton::clicked, this, &z03d1::Command6_Click);
+    QPushButton *again =
+        addButton(&client, QStringLiteral("Command6"), QStringLiteral("3&a"),
+                  Twips::rect(8040, 0, 615, 495), windowFont("MS Sans Serif", 13.5));
+    again->setAccessibleName(QStringLiteral("Exercise 3, second way in"));
+    connect(again, &QPushButton::clicked, this, &z03d1::Command6_Click);
 
     QPushButton *solution =
         addButton(&client, QStringLiteral("Command4"), QStringLiteral("S&olution"),
@@ -153,6 +146,7 @@ void z03d1::buildExercise(QWidget &client)
     suffix->setFont(boxFont);
     setColours(*suffix, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
     suffix->installEventFilter(program.hungarianKeys());
+    suffix->setAccessibleName(QStringLiteral("Suffix"));
 
     connect(addButton(&client, QStringLiteral("Command1"), QStringLiteral("&Start"),
                       Twips::rect(0, 0, 1095, 495), buttonFont),
@@ -164,6 +158,7 @@ void z03d1::buildExercise(QWidget &client)
     word->setFont(boxFont);
     word->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     word->installEventFilter(program.hungarianKeys());
+    nameByContents(*word, QStringLiteral("Word to complete"));
 
     addLabel(&client, QStringLiteral("Label7"), QString(), Twips::rect(120, 600, 375, 375), arial);
     QLabel *suffixes =
@@ -378,20 +373,20 @@ void z03d1::reject()
 void z03d1::accept()
 {
     guarded([this] {
-        auto &log = ctrl<QPlainTextEdit>("Text3");
-        log.moveCursor(QTextCursor::End);
+        auto &log = ctrl<LogBox>("Text3");
         if (missed == 0) {
-            log.insertPlainText(key + QStringLiteral("; "));
+            log.appendEntry(key + QStringLiteral("; "));
             if (const Bank items = bank(module1.exnum); items.prompts)
                 items.prompts->at(cur).clear();
             ++done;
         } else {
-            log.insertPlainText(key + QStringLiteral("*; "));
+            log.appendEntry(key + QStringLiteral("*; "));
             missed = 0;
         }
         ctrl<QLineEdit>("Text1").clear();
+        // Emptied by a new text rather than clear(), which would keep every answer for undo.
         auto &suffix = ctrl<QLineEdit>("Text2");
-        suffix.clear();
+        suffix.setText(QString());
         suffix.setFocus();
         Randi();
     });
@@ -471,9 +466,7 @@ void z03d1::Text3_Change()
 {
     // The newest entries stay in view.
     guarded([this] {
-        auto &log = ctrl<QPlainTextEdit>("Text3");
-        log.moveCursor(QTextCursor::End);
-        log.ensureCursorVisible();
+        ctrl<QPlainTextEdit>("Text3").moveCursor(QTextCursor::End); // also scrolls to it
     });
 }
 

@@ -6,6 +6,7 @@
 #include "session.h"
 
 #include "shell/alap.h"
+#include "shell/controls.h"
 #include "shell/sobre.h"
 
 #include <QApplication>
@@ -34,14 +35,14 @@ inline QWidget *openFromMainMenu(Session &session, int exercise)
 // or '?'.
 inline char frameOnShow()
 {
-    auto *current = controlOf<QLabel>(QStringLiteral("sobre"), QStringLiteral("Image1"));
+    auto *current = controlOf<ImageBox>(QStringLiteral("sobre"), QStringLiteral("Image1"));
     if (!current)
         return '?';
-    const qint64 shown = current->pixmap().cacheKey();
+    const Picture shown = current->picture();
     for (int index = 0; index < 3; ++index) {
         auto *holder =
-            controlOf<QLabel>(QStringLiteral("sobre"), QStringLiteral("Image%1").arg(3 + index));
-        if (holder && !holder->pixmap().isNull() && holder->pixmap().cacheKey() == shown)
+            controlOf<ImageBox>(QStringLiteral("sobre"), QStringLiteral("Image%1").arg(3 + index));
+        if (holder && holder->picture() && holder->picture() == shown)
             return char('A' + index);
     }
     return '?';

@@ -17,7 +17,10 @@ Session::Session() : m_program(std::make_unique<Zirmo>())
         if (!box || !box->isVisible())
             return;
         m_messages.append({box->icon(), box->text(), box->windowTitle()});
-        box->button(QMessageBox::Ok)->click();
+        if (m_answerWithKeys)
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            box->button(QMessageBox::Ok)->click();
     });
     m_answerer.start();
 }
@@ -77,6 +80,18 @@ void typeKeys(QWidget *widget, const QString &text)
 void pressEnter(QWidget *widget)
 {
     QTest::keyClick(widget, Qt::Key_Return);
+}
+
+QString usKeys(const QString &text)
+{
+    static const QString letters = QStringLiteral("áéíóöőúüűÁÉÍÓÖŐÚÜŰ");
+    static const QString keys = QStringLiteral("';`=0[]-\\\":~+){}_|");
+    QString typed;
+    for (const QChar c : text) {
+        const qsizetype at = letters.indexOf(c);
+        typed += at < 0 ? c : keys.at(at);
+    }
+    return typed;
 }
 
 void clickOn(QWidget *widget)

@@ -36,6 +36,9 @@ public:
     // generator with a fixed seed, so that a run stays repeatable and every draw loop ends.
     void setRandomValues(QList<float> values);
 
+    // Message boxes are answered with the Enter key rather than a click on OK.
+    void answerWithKeys(bool keys) { m_answerWithKeys = keys; }
+
 private:
     std::unique_ptr<Zirmo> m_program;
     QTimer m_answerer;
@@ -44,6 +47,7 @@ private:
     std::mt19937 m_generator{1250};
     std::uniform_real_distribution<float> m_fallback{0.0f, 1.0f};
     int m_quits = 0;
+    bool m_answerWithKeys = false;
 };
 
 // The open window of that name (a visible top-level widget), or nullptr.
@@ -60,6 +64,8 @@ template <typename Control> Control *controlOf(const QString &window, const QStr
 // Types text into a widget one key at a time, through whatever filters the widget has.
 void typeKeys(QWidget *widget, const QString &text);
 void pressEnter(QWidget *widget);
+// The keys of a US keyboard that the key substitution turns into the accented letters of a text.
+QString usKeys(const QString &text);
 // A left click in the middle of the widget.
 void clickOn(QWidget *widget);
 

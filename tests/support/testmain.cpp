@@ -5,6 +5,7 @@
 #include <QMetaMethod>
 #include <QTest>
 
+#include <cstdio>
 #include <cstring>
 
 std::vector<TestRegistry::Factory> &TestRegistry::factories()
@@ -34,6 +35,23 @@ bool hasTestFunction(const QObject &test, const char *argument)
     }
     return false;
 }
+
+// The test functions of a class as QTest runs them: private slots without arguments, apart from
+// the data functions and the fixtures around the tests.
+QStringList testFunctions(const QObject &test)
+{
+    static const QList<QByteArray> fixtures{"initTestCase", "cleanupTestCase", "init", "cleanup"};
+    QStringList names;
+    const QMetaObject *meta = test.metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        const QByteArray name = method.name();
+        if (method.methodType() == QMetaMethod::Slot && method.access() == QMetaMethod::Private &&
+            method.parameterCount() == 0 && !name.endsWith("_data") && !fixtures.contains(name))
+            names << QString::fromLatin1(name);
+    }
+    return names;
+}
 } // namespace
 
 // Runs every registered test class. Test functions named on the command line go to the classes
@@ -42,6 +60,16 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     prepareApplication();
+    // One name a line, so that CTest can list every test function as a test of its own.
+    if (argc == 2 && std::strcmp(argv[1], "-functions") == 0) {
+        QStringList all;
+        for (const TestRegistry::Factory &factory : TestRegistry::factories())
+            all << testFunctions(*factory());
+        all.removeDuplicates();
+        for (const QString &name : std::as_const(all))
+            std::printf("%s\n", qPrintable(name));
+        return 0;
+    }
     int failed = 0;
     for (const TestRegistry::Factory &factory : TestRegistry::factories()) {
         std::unique_ptr<QObject> test = factory();

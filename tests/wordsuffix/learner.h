@@ -95,19 +95,6 @@ inline QString keyOf(int exercise, const QString &prompt)
     return index < 0 ? QString() : bankOf(exercise)[std::size_t(index)].key.toString();
 }
 
-// The keys of a US keyboard that the key substitution turns into the accented letters of a text.
-inline QString usKeys(const QString &text)
-{
-    static const QString letters = QStringLiteral("áéíóöőúüűÁÉÍÓÖŐÚÜŰ");
-    static const QString keys = QStringLiteral("';`=0[]-\\\":~+){}_|");
-    QString typed;
-    for (const QChar c : text) {
-        const qsizetype at = letters.indexOf(c);
-        typed += at < 0 ? c : keys.at(at);
-    }
-    return typed;
-}
-
 // Completes the word on show so that the boxes hold the key, split between them in one of four
 // ways, with spaces around the parts that the check must ignore.
 inline void typeAnswer(Learner &learner, const QString &key, int way)

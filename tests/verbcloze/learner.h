@@ -1,0 +1,137 @@
+#pragma once
+
+// A learner at window z03d8: chooses a person from the selector's list, starts, and fills the
+// gaps of the text with the forms looked up in the person's column of the verb table, typing
+// them on US keys as a person would.
+
+#include "session.h"
+
+#include "shell/alap.h"
+#include "shell/exerciseform.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <array>
+
+inline const QString msgwrong =
+    QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+inline const QString msgdone =
+    QStringLiteral("This exercise has been accomplished. If you want to restart "
+                   "it, click on the \"Restart\" button.");
+inline const QString caption = QStringLiteral("  Zirmo!  ---  3. lecke:  8.");
+inline const QString solutionText = QStringLiteral("The correct solution is: ");
+
+// The form of every gap, by person: Albert, én, te.
+inline const std::array<std::array<const char16_t *, 10>, 3> forms = {{
+    {u"", u"", u"", u"", u"tanul", u"beszél", u"beszél", u"tanul", u"ül", u"olvas"},
+    {u"vagyok", u"vagyok", u"vagyok", u"vagyok", u"tanulok", u"beszélek", u"beszélek", u"tanulok",
+     u"ülök", u"olvasok"},
+    {u"vagy", u"vagy", u"vagy", u"vagy", u"tanulsz", u"beszélsz", u"beszélsz", u"tanulsz", u"ülsz",
+     u"olvasol"},
+}};
+inline const std::array<const char16_t *, 3> entries = {u"Albert", u"én", u"te"};
+inline const std::array<const char16_t *, 3> firstWords = {u"Ez", u"Én", u"Te"};
+
+// The form a gap takes for a person (0 Albert, 1 én, 2 te).
+inline QString formOf(int person, int gap)
+{
+    return QString::fromUtf16(forms.at(std::size_t(person)).at(std::size_t(gap)));
+}
+
+struct Learner {
+    Session session;
+
+    Zirmo &program() { return session.program(); }
+    Module1 &module1() { return session.module1(); }
+
+    // Opens exercise 8 from the main menu, by its button there.
+    void open()
+    {
+        program().mainMenu().show();
+        clickOn(controlOf<QPushButton>(QStringLiteral("alap"), QStringLiteral("Button8")));
+        activate();
+    }
+
+    QWidget *window() { return openWindow(QStringLiteral("z03d8")); }
+    template <typename Control = QWidget> Control *get(const QString &name)
+    {
+        return controlOf<Control>(QStringLiteral("z03d8"), name);
+    }
+    QPushButton *button(const char *name) { return get<QPushButton>(QString::fromLatin1(name)); }
+    QTextEdit *gap(int index) { return get<QTextEdit>(QStringLiteral("Text1(%1)").arg(index)); }
+    QTextEdit *piece(int index) { return get<QTextEdit>(QStringLiteral("Text2(%1)").arg(index)); }
+    QComboBox *selector() { return get<QComboBox>(QStringLiteral("Combo1")); }
+    QWidget *focused() { return window() ? window()->focusWidget() : nullptr; }
+    // The first word on show, without the line break its box ends with.
+    QString firstWord() { return piece(0)->toPlainText().trimmed(); }
+
+    // The window comes to the front again once a message box has closed, as on a desktop.
+    void activate()
+    {
+        if (QWidget *top = window()) {
+            top->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(top));
+        }
+    }
+
+    // Opens the selector's list and clicks the person's entry.
+    void choose(int person)
+    {
+        QComboBox *combo = selector();
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        const QRect entry = list->visualRect(list->model()->index(person, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+        QVERIFY(!list->isVisible());
+        activate();
+    }
+
+    void click(const char *name)
+    {
+        clickOn(button(name));
+        activate();
+    }
+    void start() { click("Command1"); }
+
+    // Clicks into a gap and types the text on US keys.
+    void fill(int index, const QString &text)
+    {
+        clickOn(gap(index)->viewport());
+        typeKeys(gap(index), usKeys(text));
+    }
+    // Types into whichever gap has the focus, then presses Enter there.
+    void answer(const QString &text)
+    {
+        QWidget *box = focused();
+        typeKeys(box, usKeys(text));
+        pressEnter(box);
+        activate();
+    }
+
+    bool isAccepted(int index)
+    {
+        QTextEdit *box = gap(index);
+        return !box->isEnabled() && box->palette().color(QPalette::Text) == QColor(0xFF, 0, 0) &&
+               box->font().pointSizeF() == 14;
+    }
+    bool isOpen(int index)
+    {
+        QTextEdit *box = gap(index);
+        return box->isEnabled() && box->palette().color(QPalette::Text) == QColor(Qt::black) &&
+               box->font().pointSizeF() == 12;
+    }
+    int acceptedCount()
+    {
+        int count = 0;
+        for (int index = 0; index < 10; ++index)
+            count += isAccepted(index) ? 1 : 0;
+        return count;
+    }
+};
