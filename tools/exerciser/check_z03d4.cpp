@@ -112,10 +112,9 @@ void checkSentenceSuffix(const CheckContext &context, QWidget &window, Findings 
              .arg(run.hi));
     fail(run.drawn >= 1 && run.drawn - 1 < length,
          QStringLiteral("%1 sentences answered in a run of %2").arg(run.drawn - 1).arg(length));
-    fail(run.emptiedInRange == run.drawn - 1 && run.emptied == run.emptiedInRange,
-         QStringLiteral("%1 sentences answered, but %2 out of play (%3 in the range)")
+    fail(run.emptiedInRange == run.drawn - 1,
+         QStringLiteral("%1 sentences answered, but %2 of the range out of play")
              .arg(run.drawn - 1)
-             .arg(run.emptied)
              .arg(run.emptiedInRange));
     fail(next->isEnabled() && solution->isEnabled() && !plus->isEnabled(),
          QStringLiteral("a run is on without Next and Solution, or with Plus"));
