@@ -785,6 +785,8 @@ void SentenceSuffixDrillTest::closedWhileBoxIsUp()
     else
         learner.enter();
     QCOMPARE(closes, 1);
+    // The box outlives its closed window until it is answered, and goes with that answer.
+    QCOMPARE(learner.session.takeMessages().size(), 1);
     QCOMPARE(openWindowNames(), QStringList{"hatter"});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
