@@ -3,6 +3,7 @@
 #include "desktop.h"
 #include "program.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -69,6 +70,13 @@ void Form::widgetClosing()
     if (!closed)
         return;
     closed->disconnect(this);
+    // An access key clicks its button a moment after the key press; a click still due when the
+    // window closes must not reach the handlers of a window that is gone. The buttons of a message
+    // box that keeps the window alive still work.
+    for (QAbstractButton *button : closed->findChildren<QAbstractButton *>()) {
+        if (button->window() == closed)
+            QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+    }
     unload();
     m_widget = nullptr;
     // Deferred, because the close may come from one of the window's own handlers.
