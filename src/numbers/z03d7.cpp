@@ -217,6 +217,15 @@ void z03d7::opened(int exercise, OpenedFrom from)
         ->setText(QStringLiteral("Write the numbers in words:"));
 }
 
+z03d7::RunState z03d7::runState() const
+{
+    RunState state{cur, done, total, missed, plusmode, 0, false};
+    for (const QString &numeral : numerals)
+        state.emptied += numeral.isEmpty() ? 1 : 0;
+    state.curInPlay = cur >= 0 && std::size_t(cur) < numerals.size() && !numerals.at(cur).isEmpty();
+    return state;
+}
+
 void z03d7::loadExercise()
 {
     module1.setmessages();

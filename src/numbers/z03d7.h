@@ -18,6 +18,18 @@ public:
 
     void opened(int exercise, OpenedFrom from) override;
 
+    // What a run stands at, read without touching the window.
+    struct RunState {
+        int cur;
+        int done;
+        int total;
+        int missed;
+        int plusmode;
+        int emptied; // items out of play
+        bool curInPlay;
+    };
+    RunState runState() const;
+
 private:
     void buildExercise(QWidget &client) override;
     QStringList frontToBack() const override;

@@ -246,6 +246,26 @@ void z03d4::loadExercise()
     ctrl<QPushButton>("Command1").setFocus();
 }
 
+z03d4::RunState z03d4::runState() const
+{
+    RunState state{cur, drawn, runkind, plusmode, 0, -1, 0, 0, false, {}};
+    if (const std::optional<RunKind> kind = runKindOf(runkind)) {
+        state.lo = kind->range.lo;
+        state.hi = kind->range.hi;
+    }
+    for (int item = 0; item < int(stems.size()); ++item) {
+        if (stems.at(item).isEmpty()) {
+            ++state.emptied;
+            state.emptiedInRange += item >= state.lo && item <= state.hi ? 1 : 0;
+        }
+    }
+    if (cur >= 0 && std::size_t(cur) < stems.size()) {
+        state.curInPlay = !stems.at(cur).isEmpty();
+        state.end = ends.at(cur);
+    }
+    return state;
+}
+
 void z03d4::unload()
 {
     runkind = 0;

@@ -15,6 +15,21 @@ class z03d4 : public ExerciseForm {
 public:
     explicit z03d4(Program &program);
 
+    // What a run stands at, read without touching the window.
+    struct RunState {
+        int cur;
+        int drawn;
+        int runkind;
+        int plusmode;
+        int lo; // the range of runkind; hi < lo when it names no run
+        int hi;
+        int emptied;        // sentences out of play
+        int emptiedInRange; // of them, those in the range of runkind
+        bool curInPlay;
+        QString end; // the rest of the sentence at cur
+    };
+    RunState runState() const;
+
 private:
     void buildExercise(QWidget &client) override;
     QStringList frontToBack() const override;

@@ -19,6 +19,13 @@ public:
     // Whoever opens the window leaves it as its load made it.
     void opened(int, OpenedFrom) override {}
 
+    // What the exercise stands at, read without touching the window.
+    struct RunState {
+        int solved;
+        int person;
+    };
+    RunState runState() const { return {solved, person}; }
+
 private:
     void buildExercise(QWidget &client) override;
     QStringList frontToBack() const override;

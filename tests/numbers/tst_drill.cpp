@@ -498,6 +498,8 @@ void NumbersDrillTest::closedWhileMessageIsUp()
                          : box == QLatin1String("solution")
                              ? QStringLiteral("The correct solution is: ") + key
                              : msgdone);
+    // The box outlives its closed window until it is answered, and goes with that answer.
+    QCOMPARE(learner.session.takeMessages().size(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!learner.window());
     QCOMPARE(openWindowNames(), QStringList{"hatter"});

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMap>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QWindow>
@@ -173,6 +174,8 @@ private Q_SLOTS:
     void hammering();
     void closedWhileBoxIsUp_data();
     void closedWhileBoxIsUp();
+    void closedWithClickDue_data();
+    void closedWithClickDue();
     void layoutAndKeyboard();
 };
 
@@ -785,6 +788,8 @@ void SentenceSuffixDrillTest::closedWhileBoxIsUp()
     else
         learner.enter();
     QCOMPARE(closes, 1);
+    // The box outlives its closed window until it is answered, and goes with that answer.
+    QCOMPARE(learner.session.takeMessages().size(), 1);
     QCOMPARE(openWindowNames(), QStringList{"hatter"});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -876,4 +881,37 @@ void SentenceSuffixDrillTest::layoutAndKeyboard()
 }
 
 ZIRMO_TEST_CLASS(SentenceSuffixDrillTest)
+// An access key clicks its button a moment after the key press. A window closed in between, and
+// kept for its message box, ignores that click instead of acting as if it were still open.
+void SentenceSuffixDrillTest::closedWithClickDue_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Char") << QStringLiteral("Command9");
+    QTest::newRow("go to 7") << QStringLiteral("Command13");
+}
+
+void SentenceSuffixDrillTest::closedWithClickDue()
+{
+    QFETCH(QString, button);
+    Learner learner;
+    learner.open(4);
+    learner.start();
+    QWidget *window = learner.window();
+    QPointer<QPushButton> due = learner.get<QPushButton>(button.toLatin1().constData());
+    QStringList left;
+    bool closed = false;
+    OnEvent closer(QEvent::WindowBlocked, [&](QObject *watched) {
+        if (closed || (watched != window && watched != window->windowHandle()))
+            return;
+        closed = true;
+        window->windowHandle()->close();
+        left = openWindowNames();
+        due->click(); // the click that an access key pressed a moment ago still has due
+    });
+    learner.enter(); // an empty gap is wrong
+    QVERIFY(closed);
+    QVERIFY(!left.contains(QStringLiteral("z03d4")));
+    QCOMPARE(openWindowNames(), left);
+}
+
 #include "tst_drill.moc"

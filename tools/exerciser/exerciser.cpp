@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -290,6 +291,9 @@ void Exerciser::check(bool settled)
 {
     if (m_ended || !m_program)
         return;
+    // A handler that a timer started, such as the click an access key makes a moment after the
+    // key, may be waiting in a message box of its own: an event loop above the main one.
+    settled = settled && QThread::currentThread()->loopLevel() <= 1;
     Findings findings;
     checkProgram(CheckContext{*m_program, settled}, findings);
     if (!findings.empty())

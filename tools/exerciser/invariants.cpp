@@ -45,13 +45,13 @@ void checkProgram(const CheckContext &context, Findings &findings)
 {
     const QList<Form *> forms = programForms(context.program);
     int open = 0;
-    int menuAndExercises = 0;
+    QStringList menuAndExercises;
     for (Form *form : forms) {
         if (!form->isOpen())
             continue;
         ++open;
         if (form != &context.program.aboutWindow() && form != &context.program.backgroundWindow())
-            ++menuAndExercises;
+            menuAndExercises << form->name();
         findings.require(form->widget()->isVisible(),
                          QStringLiteral("%1 is open but its window is hidden").arg(form->name()));
         findings.require(form->widget()->objectName() == form->name(),
@@ -59,9 +59,9 @@ void checkProgram(const CheckContext &context, Findings &findings)
                              .arg(form->name(), form->widget()->objectName()));
     }
     findings.require(open > 0, QStringLiteral("no window is open, yet the program has not ended"));
-    findings.require(menuAndExercises <= 1,
-                     QStringLiteral("%1 of the main menu and the exercise windows are open")
-                         .arg(menuAndExercises));
+    findings.require(menuAndExercises.size() <= 1,
+                     QStringLiteral("the main menu and the exercise windows open at once: %1")
+                         .arg(menuAndExercises.join(QStringLiteral(", "))));
 
     // Every window on screen belongs to a window object that knows it is open.
     for (QWidget *top : QApplication::topLevelWidgets()) {

@@ -3,8 +3,10 @@
 // What must hold of the running program after every event: the program-wide invariants, and a
 // table of per-window checks to which each window's check adds itself.
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 
@@ -50,6 +52,30 @@ using Check = std::function<void(const CheckContext &context, QWidget &window, F
 bool add(const char *name, Check check);
 void run(const CheckContext &context, const QString &name, QWidget &window, Findings &findings);
 } // namespace WindowChecks
+
+// What a window object kept when its window was last seen open, for the checks of what a window
+// opened again starts from. Call it on every check of the open window.
+template <typename State> class KeptState {
+public:
+    // True when the window has been opened anew since the last call; `before` is then what was
+    // last seen of that window object, or `initial` for an object not seen before.
+    bool reopened(QObject &form, QWidget &window, const State &now, const State &initial,
+                  State &before)
+    {
+        const bool sameForm = m_form == &form;
+        const bool fresh = !sameForm || m_window != &window;
+        before = sameForm ? m_last : initial;
+        m_form = &form;
+        m_window = &window;
+        m_last = now;
+        return fresh;
+    }
+
+private:
+    QPointer<QObject> m_form;
+    QPointer<QWidget> m_window;
+    State m_last{};
+};
 
 #define ZIRMO_WINDOW_CHECK(name, function)                                                         \
     static const bool windowCheckAdded##function = WindowChecks::add(name, function);
