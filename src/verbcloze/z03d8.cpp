@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -89,12 +90,28 @@ public:
     // Runs whenever the box gets the focus, by whatever way.
     std::function<void()> gotFocus;
 
+    // As much as a one-line box holds. Laying out a pasted megabyte in a box a few letters wide
+    // would hold the window up for seconds; what is cut off only makes the answer wrong.
+    static constexpr int maxLength = 32767;
+
 protected:
     void focusInEvent(QFocusEvent *event) override
     {
         QTextEdit::focusInEvent(event);
         if (gotFocus)
             gotFocus();
+    }
+
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        if (!source || !source->hasText())
+            return;
+        const qsizetype kept =
+            document()->characterCount() - 1 - textCursor().selectedText().size();
+        QString text = source->text().left(std::max<qsizetype>(0, maxLength - kept));
+        if (!text.isEmpty() && text.back().isHighSurrogate())
+            text.chop(1); // never half a character
+        insertPlainText(text);
     }
 };
 

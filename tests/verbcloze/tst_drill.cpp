@@ -1,12 +1,21 @@
 #include "learner.h"
 #include "testmain.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 #include <climits>
 #include <functional>
 
 namespace {
+// Pastes text into a box the way a learner does, through the clipboard and Ctrl+V.
+void paste(QWidget *box, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
 const QColor restartColour(0xFF, 0xE0, 0xC0);
 
 // The gap that gets the focus after an acceptance: the next open one, wrapping to the first.
@@ -542,7 +551,7 @@ void ClozeDrillTest::badInputInAGap_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("typed"); // typed on the keys, else pasted
     QTest::newRow("spaces only") << QStringLiteral("     ") << true;
-    QTest::newRow("pasted megabyte") << QStringLiteral("vagyok ").repeated(1 << 20 / 7) << false;
+    QTest::newRow("pasted megabyte") << QStringLiteral("vagyok ").repeated((1 << 20) / 7) << false;
     QTest::newRow("line break") << QStringLiteral("vagyok\n") << false;
     QTest::newRow("crlf") << QStringLiteral("vagy\r\nok") << false;
     QTest::newRow("tab") << QStringLiteral("\tvagyok") << false;
@@ -565,9 +574,10 @@ void ClozeDrillTest::badInputInAGap()
     if (typed)
         typeKeys(learner.gap(0), text);
     else
-        learner.gap(0)->insertPlainText(text);
+        paste(learner.gap(0), text);
     const QString shown = learner.gap(0)->toPlainText();
     QVERIFY(!shown.isEmpty());
+    QVERIFY(shown.size() <= 32767); // what a box cannot hold is cut off
 
     pressEnter(learner.gap(0));
     learner.activate();
@@ -590,8 +600,10 @@ void ClozeDrillTest::badInputElsewhere()
     Learner learner;
     learner.open();
     learner.start();
-    const QString megabyte = QStringLiteral("Budapest\U0001F600 \r\n").repeated(1 << 20 / 12);
-    learner.piece(11)->insertPlainText(megabyte);
+    const QString megabyte = QStringLiteral("Budapest\U0001F600 \r\n").repeated((1 << 20) / 12);
+    paste(learner.piece(11), megabyte);
+    const qsizetype kept = learner.piece(11)->toPlainText().size();
+    QVERIFY(kept > 30000 && kept <= 32767); // what a box cannot hold is cut off
     learner.selector()->lineEdit()->insert(megabyte);
     typeKeys(learner.piece(0), QStringLiteral("   \u00e3"));
     QVERIFY(learner.session.takeMessages().isEmpty());
