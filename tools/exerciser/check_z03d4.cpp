@@ -50,7 +50,8 @@ void checkSentenceSuffix(const CheckContext &context, QWidget &window, Findings 
     Kept before;
     if (kept.reopened(form, window, {run.cur, run.drawn, run.plusmode}, {}, before)) {
         fail(run.runkind == 0, QStringLiteral("opened with runkind %1").arg(run.runkind));
-        fail(run.cur == before.cur && run.drawn == before.drawn && run.plusmode == before.plusmode,
+        fail(!kept.beforeKnown() || (run.cur == before.cur && run.drawn == before.drawn &&
+                                     run.plusmode == before.plusmode),
              QStringLiteral("opened with cur %1, drawn %2, plusmode %3 instead of %4, %5, %6")
                  .arg(run.cur)
                  .arg(run.drawn)

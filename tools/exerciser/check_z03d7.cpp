@@ -58,8 +58,8 @@ void checkNumbers(const CheckContext &context, QWidget &window, Findings &findin
     if (kept.reopened(form, window, {run.total, run.missed, run.plusmode}, {}, before)) {
         fail(run.cur == 0 && run.done == 0,
              QStringLiteral("opened with cur %1 and done %2").arg(run.cur).arg(run.done));
-        fail(run.total == before.total && run.missed == before.missed &&
-                 run.plusmode == before.plusmode,
+        fail(!kept.beforeKnown() || (run.total == before.total && run.missed == before.missed &&
+                                     run.plusmode == before.plusmode),
              QStringLiteral("opened with total %1, missed %2, plusmode %3 instead of %4, %5, %6")
                  .arg(run.total)
                  .arg(run.missed)

@@ -76,8 +76,10 @@ void checkProgram(const CheckContext &context, Findings &findings)
             QStringLiteral("window %1 is on screen without being open").arg(form->objectName()));
     }
 
-    if (!context.settled)
+    if (!context.settled) {
+        ++WindowChecks::unsettledRounds();
         return;
+    }
     findings.require(
         formWidgets(false) <= forms.size(),
         QStringLiteral("%1 closed windows are waiting to be destroyed").arg(formWidgets(false)));

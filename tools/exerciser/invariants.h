@@ -53,6 +53,16 @@ bool add(const char *name, Check check);
 void run(const CheckContext &context, const QString &name, QWidget &window, Findings &findings);
 } // namespace WindowChecks
 
+namespace WindowChecks {
+// How many rounds of checks have found the program unsettled so far. A window's state can change
+// in such a round (under a message box, say) without any check seeing it.
+inline long long &unsettledRounds()
+{
+    static long long rounds = 0;
+    return rounds;
+}
+} // namespace WindowChecks
+
 // What a window object kept when its window was last seen open, for the checks of what a window
 // opened again starts from. Call it on every check of the open window.
 template <typename State> class KeptState {
@@ -65,16 +75,23 @@ public:
         const bool sameForm = m_form == &form;
         const bool fresh = !sameForm || m_window != &window;
         before = sameForm ? m_last : initial;
+        // What was last seen is what the window kept only if no unsettled round came between.
+        m_beforeKnown = !sameForm || m_seenAt == WindowChecks::unsettledRounds();
         m_form = &form;
         m_window = &window;
         m_last = now;
+        m_seenAt = WindowChecks::unsettledRounds();
         return fresh;
     }
+    // Whether `before` of the last reopened() is what the window held when it closed.
+    bool beforeKnown() const { return m_beforeKnown; }
 
 private:
     QPointer<QObject> m_form;
     QPointer<QWidget> m_window;
     State m_last{};
+    long long m_seenAt = 0;
+    bool m_beforeKnown = true;
 };
 
 #define ZIRMO_WINDOW_CHECK(name, function)                                                         \
