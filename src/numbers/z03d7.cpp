@@ -13,7 +13,6 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace {
 const ExerciseFrameLayout &frameLayout()
@@ -104,14 +103,6 @@ constexpr int lastExtended = int(NumberItems::items.size()) - 1;
 
 z03d7::z03d7(Program &program) : ExerciseForm(program, QStringLiteral("z03d7"), frameLayout()) {}
 
-template <typename Control> Control &z03d7::ctrl(const char *name) const
-{
-    auto *found = control<Control>(QString::fromLatin1(name));
-    if (!found)
-        throw std::runtime_error(name);
-    return *found;
-}
-
 void z03d7::buildExercise(QWidget &client)
 {
     const QFont buttonFont = windowFont("MS Sans Serif", 9.75);
@@ -146,10 +137,8 @@ void z03d7::buildExercise(QWidget &client)
     log->setAccessibleName(QStringLiteral("Numbers answered"));
     connect(log, &QPlainTextEdit::textChanged, this, &z03d7::Text3_Change);
 
-    auto *plate = new ImageBox(&client);
-    plate->setObjectName(QStringLiteral("Image1"));
-    plate->setGeometry(Twips::rect(60, 3735, 945, 720));
-    plate->setPicture(loadPicture(QStringLiteral(":/plate.svg")));
+    ImageBox *plate = addImage(&client, QStringLiteral("Image1"), Twips::rect(60, 3735, 945, 720),
+                               loadPicture(QStringLiteral(":/plate.svg")));
     plate->setAccessibleName(QStringLiteral("Plate: the number is a name here"));
     setSingleBorder(*plate);
     plate->hide();

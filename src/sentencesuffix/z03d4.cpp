@@ -14,7 +14,6 @@
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 
 namespace {
 const ExerciseFrameLayout &frameLayout()
@@ -103,29 +102,11 @@ protected:
     }
 };
 
-ImageBox *addPicture(QWidget *parent, const QString &name, const QRect &geometry,
-                     const QString &artwork)
-{
-    auto *picture = new ImageBox(parent);
-    picture->setObjectName(name);
-    picture->setGeometry(geometry);
-    picture->setPicture(loadPicture(artwork));
-    return picture;
-}
-
 const char *const exerciseButtons[3] = {"Command7", "Command11", "Command12"}; // "&4" "&5" "&6"
 const char *const personPictures[3] = {"Image1", "Image2", "Image3"};
 } // namespace
 
 z03d4::z03d4(Program &program) : ExerciseForm(program, QStringLiteral("z03d4"), frameLayout()) {}
-
-template <typename Control> Control &z03d4::ctrl(const char *name) const
-{
-    auto *found = control<Control>(QString::fromLatin1(name));
-    if (!found)
-        throw std::runtime_error(name);
-    return *found;
-}
 
 void z03d4::buildExercise(QWidget &client)
 {
@@ -182,18 +163,18 @@ void z03d4::buildExercise(QWidget &client)
     illustration->setFrameShape(QFrame::Box);
     illustration->setLineWidth(1);
     setColours(*illustration, white);
-    addPicture(illustration, QStringLiteral("Image4"), Twips::rect(45, 45, 990, 660),
-               QStringLiteral(":/ballinbox.svg"))
+    addImage(illustration, QStringLiteral("Image4"), Twips::rect(45, 45, 990, 660),
+             loadPicture(QStringLiteral(":/ballinbox.svg")))
         ->setAccessibleName(QStringLiteral("A ball in a box"));
-    addPicture(illustration, QStringLiteral("Image5"), Twips::rect(1080, 360, 1005, 345),
-               QStringLiteral(":/ballonboard.svg"))
+    addImage(illustration, QStringLiteral("Image5"), Twips::rect(1080, 360, 1005, 345),
+             loadPicture(QStringLiteral(":/ballonboard.svg")))
         ->setAccessibleName(QStringLiteral("A ball on a board"));
     illustration->hide();
 
     for (int person = 0; person < 3; ++person) {
-        ImageBox *picture = addPicture(&client, QString::fromLatin1(personPictures[person]),
-                                       Twips::rect(2760 + 480 * person, 4320, 510, 525),
-                                       QStringLiteral(":/person%1.svg").arg(person + 1));
+        ImageBox *picture = addImage(&client, QString::fromLatin1(personPictures[person]),
+                                     Twips::rect(2760 + 480 * person, 4320, 510, 525),
+                                     loadPicture(QStringLiteral(":/person%1.svg").arg(person + 1)));
         picture->setAccessibleName(QStringLiteral("Person %1").arg(person + 1));
         picture->setFrameShape(QFrame::Box);
         picture->setLineWidth(1);

@@ -64,9 +64,6 @@ private:
     void showPersonPicture();
     void hidePersonPictures();
 
-    // A control of the open window; a missing one is a fault that ends the handler.
-    template <typename Control> Control &ctrl(const char *name) const;
-
     // The window's variables outlive its controls: only the unload resets runkind.
     int cur = 0;
     int drawn = 0;

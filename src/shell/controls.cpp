@@ -126,6 +126,16 @@ void ImageBox::paintEvent(QPaintEvent *event)
     painter.drawLine(area.topRight(), area.bottomLeft());
 }
 
+ImageBox *addImage(QWidget *parent, const QString &name, const QRect &geometry,
+                   const Picture &picture)
+{
+    auto *image = new ImageBox(parent);
+    image->setObjectName(name);
+    image->setGeometry(geometry);
+    image->setPicture(picture);
+    return image;
+}
+
 void ImageBox::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);

@@ -65,3 +65,7 @@ protected:
 private:
     Picture m_picture;
 };
+
+// An image box at its designed place, showing a picture.
+ImageBox *addImage(QWidget *parent, const QString &name, const QRect &geometry,
+                   const Picture &picture);

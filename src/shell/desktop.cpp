@@ -2,8 +2,8 @@
 
 #include <QPointer>
 #include <QWidget>
-
 #include <QWindow>
+
 #include <utility>
 
 void installFontSubstitutions()

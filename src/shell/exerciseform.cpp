@@ -163,9 +163,6 @@ void ExerciseForm::charClick()
 {
     auto *legend = control<QLabel>(m_layout.legendLabel);
     if (!legend->isHidden()) {
-        legend->setAccessibleDescription(
-            QStringLiteral("The accented letters and the keys that type "
-                           "them"));
         legend->hide();
         return;
     }

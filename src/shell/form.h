@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <stdexcept>
+
 class Program;
 struct Module1;
 
@@ -53,6 +55,15 @@ public:
     }
 
 protected:
+    // A control of the open window; a missing one is a fault that ends the handler it is in.
+    template <typename Control> Control &ctrl(const QString &name) const
+    {
+        auto *found = control<Control>(name);
+        if (!found)
+            throw std::runtime_error(name.toStdString());
+        return *found;
+    }
+
     // Creates the widget with every control in its designed state.
     virtual FormWidget *build() = 0;
     virtual void load() {}

@@ -10,16 +10,6 @@
 #include <QTimer>
 
 namespace {
-ImageBox *addImage(QWidget *parent, const QString &name, const QRect &geometry,
-                   const Picture &picture)
-{
-    auto *image = new ImageBox(parent);
-    image->setObjectName(name);
-    image->setGeometry(geometry);
-    image->setPicture(picture);
-    return image;
-}
-
 QLabel *addTimesLabel(QWidget *parent, const QString &name, const QString &text,
                       const QRect &geometry, double pointSize, bool italic)
 {

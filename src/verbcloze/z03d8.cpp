@@ -129,14 +129,6 @@ void setGapFont(QWidget &box, double pointSize)
 
 z03d8::z03d8(Program &program) : ExerciseForm(program, QStringLiteral("z03d8"), frameLayout()) {}
 
-template <typename Control> Control &z03d8::ctrl(const QString &name) const
-{
-    auto *found = control<Control>(name);
-    if (!found)
-        throw std::runtime_error(name.toStdString());
-    return *found;
-}
-
 void z03d8::buildExercise(QWidget &client)
 {
     const QFont buttonFont = windowFont("MS Sans Serif", 9.75);

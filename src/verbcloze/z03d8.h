@@ -53,9 +53,6 @@ private:
     // The key of a gap for the chosen person.
     const QString &key(int index) const;
 
-    // A control of the open window; a missing one is a fault that ends the handler.
-    template <typename Control> Control &ctrl(const QString &name) const;
-
     // Reset by every load; they outlive the window's controls otherwise.
     int solved = 0; // gaps accepted since the last Restart
     int person = 0; // 0 Albert, 1 én, 2 te

@@ -13,7 +13,6 @@
 #include <QPushButton>
 
 #include <optional>
-#include <stdexcept>
 
 namespace {
 const ExerciseFrameLayout &frameLayout()
@@ -91,14 +90,6 @@ std::optional<int> rangeTop(int exnum, int plusmode)
 } // namespace
 
 z03d1::z03d1(Program &program) : ExerciseForm(program, QStringLiteral("z03d1"), frameLayout()) {}
-
-template <typename Control> Control &z03d1::ctrl(const char *name) const
-{
-    auto *found = control<Control>(QString::fromLatin1(name));
-    if (!found)
-        throw std::runtime_error(name);
-    return *found;
-}
 
 void z03d1::buildExercise(QWidget &client)
 {

@@ -70,9 +70,6 @@ private:
     };
     Bank bank(int exercise);
 
-    // A control of the open window; a missing one is a fault that ends the handler.
-    template <typename Control> Control &ctrl(const char *name) const;
-
     // The window's variables outlive its controls: only the load resets cur and done.
     int cur = 0;
     int done = 0;
