@@ -15,10 +15,6 @@
 #include <QTest>
 #include <QTextDocument>
 
-inline const QString msgwrong =
-    QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
-inline const QString msgdone = QStringLiteral("This exercise has been accomplished. If you want "
-                                              "to restart it, click on the \"Restart\" button.");
 inline const QString title = QStringLiteral("  Zirmo!  ---  3. lecke: 7.");
 
 struct Learner {

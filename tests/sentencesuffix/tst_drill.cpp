@@ -15,11 +15,6 @@
 #include <functional>
 
 namespace {
-const QString msgwrong =
-    QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
-const QString msgdone =
-    QStringLiteral("This exercise has been accomplished. If you want to restart "
-                   "it, click on the \"Restart\" button.");
 
 QString caption(int exercise)
 {

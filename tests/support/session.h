@@ -13,6 +13,14 @@
 #include <memory>
 #include <random>
 
+// The texts of the wrong-answer box and of the box at the end of an exercise, as the learner
+// reads them.
+inline const QString msgwrong =
+    QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+inline const QString msgdone =
+    QStringLiteral("This exercise has been accomplished. If you want to restart "
+                   "it, click on the \"Restart\" button.");
+
 struct ShownMessage {
     QMessageBox::Icon icon;
     QString text;

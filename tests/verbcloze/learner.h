@@ -19,11 +19,6 @@
 
 #include <array>
 
-inline const QString msgwrong =
-    QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
-inline const QString msgdone =
-    QStringLiteral("This exercise has been accomplished. If you want to restart "
-                   "it, click on the \"Restart\" button.");
 inline const QString caption = QStringLiteral("  Zirmo!  ---  3. lecke:  8.");
 inline const QString solutionText = QStringLiteral("The correct solution is: ");
 

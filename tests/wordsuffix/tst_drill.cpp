@@ -5,11 +5,6 @@
 #include <QSet>
 
 namespace {
-const QString msgwrong =
-    QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
-const QString msgdone =
-    QStringLiteral("This exercise has been accomplished. If you want to restart "
-                   "it, click on the \"Restart\" button.");
 
 QString runTitle(int exercise)
 {
