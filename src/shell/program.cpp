@@ -6,22 +6,9 @@
 
 #include <QApplication>
 
-#include <chrono>
-#include <random>
-
-namespace {
-// A fresh generator, seeded from the clock, for every draw.
-float clockSeededUnit()
-{
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::mt19937 generator(static_cast<std::mt19937::result_type>(ticks));
-    return float(generator() >> 8) / float(1u << 24);
-}
-} // namespace
-
 Program::Program()
     : m_enterKeys(std::make_unique<EnterKeyFilter>()),
-      m_quitHandler([] { QCoreApplication::quit(); }), m_randomSource(clockSeededUnit)
+      m_quitHandler([] { QCoreApplication::quit(); })
 {
     // The program ends with its own last window, through quit(), never behind its back.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -67,12 +54,6 @@ void Program::beep()
 {
     ++m_beeps;
     QApplication::beep();
-}
-
-int Program::drawIndex(int lo, int hi)
-{
-    const float r = m_randomSource();
-    return std::min(hi, int(double(hi - lo + 1) * double(r) + lo));
 }
 
 void Program::formClosed()

@@ -2,6 +2,7 @@
 
 #include "keyfilter.h"
 #include "module1.h"
+#include "randomdraw.h"
 
 #include <QObject>
 
@@ -47,10 +48,13 @@ public:
     void beep();
     int beepCount() const { return m_beeps; }
 
-    // An index in [lo, hi]: the integer part of (hi - lo + 1) * r + lo, r uniform in [0, 1).
-    int drawIndex(int lo, int hi);
-    // Replaces the source of r; the default re-seeds from the clock before each draw.
-    void setRandomSource(std::function<float()> source) { m_randomSource = std::move(source); }
+    // The one random draw that every run model takes.
+    RandomDraw &randomDraw() { return m_randomDraw; }
+    int drawIndex(int lo, int hi) { return m_randomDraw.index(lo, hi); }
+    void setRandomSource(std::function<float()> source)
+    {
+        m_randomDraw.setSource(std::move(source));
+    }
 
     // Called by each window after it has closed; the program ends with its last window.
     void formClosed();
@@ -62,6 +66,6 @@ private:
     HungarianKeyFilter m_hungarianKeys;
     std::unique_ptr<QObject> m_enterKeys;
     std::function<void()> m_quitHandler;
-    std::function<float()> m_randomSource;
+    RandomDraw m_randomDraw;
     int m_beeps = 0;
 };
