@@ -52,24 +52,11 @@ const QColor white(0xFF, 0xFF, 0xFF);
 const QColor black(0x00, 0x00, 0x00);
 const QColor red(0xFF, 0x00, 0x00);
 
-// What a run is: its exercise, the range it draws from, and how the gap looks during it.
-struct RunKind {
-    SentenceBanks::Range range;
-    QColor gapBackground;
-    bool redGapText;
-};
-
-// Run kinds 1 to 3 are the extended runs of exercises 4 to 6, 4 to 6 their standard runs; 0 is
-// no run at all.
-std::optional<RunKind> runKindOf(int runkind)
+// The gap's background in a run of exercise 4, 5 or 6.
+QColor gapBackground(int exercise)
 {
-    if (runkind < 1 || runkind > 6)
-        return std::nullopt;
-    static const QColor gapColours[3] = {QColor(0xFF, 0xE0, 0xC0), QColor(0xFF, 0xFF, 0xC0), white};
-    const int exercise = (runkind - 1) % 3;
-    const SentenceBanks::ExerciseRanges &ranges = SentenceBanks::ranges.at(exercise);
-    return RunKind{runkind <= 3 ? ranges.extended : ranges.standard, gapColours[exercise],
-                   exercise == 2};
+    static const QColor colours[3] = {QColor(0xFF, 0xE0, 0xC0), QColor(0xFF, 0xFF, 0xC0), white};
+    return colours[exercise - 4];
 }
 
 // A text box of the sentence line or the log: several lines, wrapped at its width, Tab moves on.
@@ -102,33 +89,53 @@ protected:
     }
 };
 
-const char *const exerciseButtons[3] = {"Command7", "Command11", "Command12"}; // "&4" "&5" "&6"
-const char *const personPictures[3] = {"Image1", "Image2", "Image3"};
 } // namespace
 
-z03d4::z03d4(Program &program) : ExerciseForm(program, QStringLiteral("z03d4"), frameLayout()) {}
+struct z03d4::View {
+    QPushButton *start;                     // Command1
+    QPushButton *solution;                  // Command8
+    QLabel *title;                          // Label2
+    QPlainTextEdit *log;                    // Text4
+    TextBox *stem;                          // Text2
+    TextBox *gap;                           // Text1
+    QPlainTextEdit *end;                    // Text3
+    QFrame *illustration;                   // Picture1
+    std::array<ImageBox *, 3> people;       // Image1 to Image3
+    QPushButton *next;                      // Command2
+    QLabel *hint;                           // Label1
+    QPushButton *plus;                      // Plus
+    std::array<QPushButton *, 3> exercises; // "&4" Command7, "&5" Command11, "&6" Command12
+};
+
+z03d4::z03d4(Program &program)
+    : ExerciseForm(program, QStringLiteral("z03d4"), frameLayout()), run(program.randomDraw())
+{
+}
+
+z03d4::~z03d4() = default;
 
 void z03d4::buildExercise(QWidget &client)
 {
     const QFont buttonFont = windowFont("MS Sans Serif", 9.75);
     const QFont arial = windowFont("Arial", 12);
+    auto made = std::make_unique<View>();
+    View &v = *made;
 
-    QPushButton *start = addButton(&client, QStringLiteral("Command1"), QStringLiteral("&Start"),
-                                   Twips::rect(0, 0, 1215, 495), buttonFont);
-    setColours(*start, windowColour());
-    connect(start, &QPushButton::clicked, this, &z03d4::Command1_Click);
+    v.start = addButton(&client, QStringLiteral("Command1"), QStringLiteral("&Start"),
+                        Twips::rect(0, 0, 1215, 495), buttonFont);
+    setColours(*v.start, windowColour());
+    connect(v.start, &QPushButton::clicked, this, &z03d4::Command1_Click);
 
-    QPushButton *solution =
-        addButton(&client, QStringLiteral("Command8"), QStringLiteral("Sol&ution"),
-                  Twips::rect(2400, 0, 1215, 495), buttonFont);
-    setColours(*solution, windowColour());
-    solution->setEnabled(false);
-    connect(solution, &QPushButton::clicked, this, &z03d4::Command8_Click);
+    v.solution = addButton(&client, QStringLiteral("Command8"), QStringLiteral("Sol&ution"),
+                           Twips::rect(2400, 0, 1215, 495), buttonFont);
+    setColours(*v.solution, windowColour());
+    v.solution->setEnabled(false);
+    connect(v.solution, &QPushButton::clicked, this, &z03d4::Command8_Click);
 
-    QLabel *title = addLabel(&client, QStringLiteral("Label2"),
-                             QStringLiteral("3.  Put in the missing suffixes."),
-                             Twips::rect(240, 600, 4215, 375), arial);
-    setTextColour(*title, white);
+    v.title = addLabel(&client, QStringLiteral("Label2"),
+                       QStringLiteral("3.  Put in the missing suffixes."),
+                       Twips::rect(240, 600, 4215, 375), arial);
+    setTextColour(*v.title, white);
 
     auto *log = new TextBox(&client, QStringLiteral("Text4"), Twips::rect(240, 960, 8775, 2655),
                             Qt::AlignHCenter);
@@ -136,70 +143,75 @@ void z03d4::buildExercise(QWidget &client)
     setColours(*log, QColor(0xC0, 0xFF, 0xC0));
     log->setAccessibleName(QStringLiteral("Sentences answered"));
     connect(log, &QPlainTextEdit::textChanged, this, &z03d4::Text4_Change);
+    v.log = log;
 
-    auto *stem = new TextBox(&client, QStringLiteral("Text2"), Twips::rect(240, 3720, 4215, 495),
-                             Qt::AlignRight);
-    setColours(*stem, white);
-    stem->installEventFilter(program.hungarianKeys());
-    stem->gotFocus = [this] { Text2_GotFocus(); };
-    nameByContents(*stem, QStringLiteral("Sentence up to the gap"));
+    v.stem = new TextBox(&client, QStringLiteral("Text2"), Twips::rect(240, 3720, 4215, 495),
+                         Qt::AlignRight);
+    setColours(*v.stem, white);
+    v.stem->installEventFilter(program.hungarianKeys());
+    v.stem->gotFocus = [this] { Text2_GotFocus(); };
+    nameByContents(*v.stem, QStringLiteral("Sentence up to the gap"));
 
-    auto *gap = new TextBox(&client, QStringLiteral("Text1"), Twips::rect(4440, 3720, 855, 495),
-                            Qt::AlignLeft);
-    setColours(*gap, white, black);
-    gap->installEventFilter(program.hungarianKeys());
-    gap->gotFocus = [this] { Text1_GotFocus(); };
-    gap->setAccessibleName(QStringLiteral("The missing suffix"));
+    v.gap = new TextBox(&client, QStringLiteral("Text1"), Twips::rect(4440, 3720, 855, 495),
+                        Qt::AlignLeft);
+    setColours(*v.gap, white, black);
+    v.gap->installEventFilter(program.hungarianKeys());
+    v.gap->gotFocus = [this] { Text1_GotFocus(); };
+    v.gap->setAccessibleName(QStringLiteral("The missing suffix"));
 
     auto *end = new TextBox(&client, QStringLiteral("Text3"), Twips::rect(5280, 3720, 3615, 495),
                             Qt::AlignLeft);
     end->setReadOnly(true);
     setColours(*end, white);
     nameByContents(*end, QStringLiteral("Rest of the sentence"));
+    v.end = end;
 
-    auto *illustration = new QFrame(&client);
-    illustration->setObjectName(QStringLiteral("Picture1"));
-    illustration->setGeometry(Twips::rect(525, 4320, 2130, 735));
-    illustration->setFrameShape(QFrame::Box);
-    illustration->setLineWidth(1);
-    setColours(*illustration, white);
-    addImage(illustration, QStringLiteral("Image4"), Twips::rect(45, 45, 990, 660),
+    v.illustration = new QFrame(&client);
+    v.illustration->setObjectName(QStringLiteral("Picture1"));
+    v.illustration->setGeometry(Twips::rect(525, 4320, 2130, 735));
+    v.illustration->setFrameShape(QFrame::Box);
+    v.illustration->setLineWidth(1);
+    setColours(*v.illustration, white);
+    addImage(v.illustration, QStringLiteral("Image4"), Twips::rect(45, 45, 990, 660),
              loadPicture(QStringLiteral(":/ballinbox.svg")))
         ->setAccessibleName(QStringLiteral("A ball in a box"));
-    addImage(illustration, QStringLiteral("Image5"), Twips::rect(1080, 360, 1005, 345),
+    addImage(v.illustration, QStringLiteral("Image5"), Twips::rect(1080, 360, 1005, 345),
              loadPicture(QStringLiteral(":/ballonboard.svg")))
         ->setAccessibleName(QStringLiteral("A ball on a board"));
-    illustration->hide();
+    v.illustration->hide();
 
     for (int person = 0; person < 3; ++person) {
-        ImageBox *picture = addImage(&client, QString::fromLatin1(personPictures[person]),
+        ImageBox *picture = addImage(&client, QStringLiteral("Image%1").arg(person + 1),
                                      Twips::rect(2760 + 480 * person, 4320, 510, 525),
                                      loadPicture(QStringLiteral(":/person%1.svg").arg(person + 1)));
         picture->setAccessibleName(QStringLiteral("Person %1").arg(person + 1));
         picture->setFrameShape(QFrame::Box);
         picture->setLineWidth(1);
         picture->hide();
+        v.people.at(std::size_t(person)) = picture;
     }
 
-    QPushButton *next = addButton(&client, QStringLiteral("Command2"), QStringLiteral("&Next"),
-                                  Twips::rect(4320, 4320, 1215, 495), buttonFont);
-    setColours(*next, windowColour());
-    next->setEnabled(false);
-    connect(next, &QPushButton::clicked, this, &z03d4::Command2_Click);
+    v.next = addButton(&client, QStringLiteral("Command2"), QStringLiteral("&Next"),
+                       Twips::rect(4320, 4320, 1215, 495), buttonFont);
+    setColours(*v.next, windowColour());
+    v.next->setEnabled(false);
+    connect(v.next, &QPushButton::clicked, this, &z03d4::Command2_Click);
     if (auto *form = qobject_cast<FormWidget *>(client.window()))
-        form->setDefaultButton(next);
+        form->setDefaultButton(v.next);
 
-    QLabel *hint = addLabel(&client, QStringLiteral("Label1"),
-                            QStringLiteral("If you want to practise with an extended variant of "
-                                           "the selected exercise, click the \"Plus\" button."),
-                            Twips::rect(2880, 4920, 5055, 615), buttonFont);
-    setSingleBorder(*hint);
-    hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setColours(*hint, QColor(0x00, 0x00, 0x40), QColor(0xFF, 0xFF, 0xC0));
+    v.hint = addLabel(&client, QStringLiteral("Label1"),
+                      QStringLiteral("If you want to practise with an extended variant of "
+                                     "the selected exercise, click the \"Plus\" button."),
+                      Twips::rect(2880, 4920, 5055, 615), buttonFont);
+    setSingleBorder(*v.hint);
+    v.hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setColours(*v.hint, QColor(0x00, 0x00, 0x40), QColor(0xFF, 0xFF, 0xC0));
 
-    connect(addButton(&client, QStringLiteral("Plus"), QStringLiteral("&Plus"),
-                      Twips::rect(7920, 4920, 975, 495), buttonFont),
-            &QPushButton::clicked, this, &z03d4::Plus_Click);
+    v.plus = addButton(&client, QStringLiteral("Plus"), QStringLiteral("&Plus"),
+                       Twips::rect(7920, 4920, 975, 495), buttonFont);
+    connect(v.plus, &QPushButton::clicked, this, &z03d4::Plus_Click);
+
+    view = std::move(made);
 }
 
 QStringList z03d4::frontToBack() const
@@ -220,153 +232,87 @@ QStringList z03d4::tabOrder() const
 void z03d4::loadExercise()
 {
     module1.setmessages();
-    mondatlista();
-    veglista();
-    kulcslista();
+    run.load();
+    // The frame's go-to row is reachable once the window is up.
+    for (int exercise = 4; exercise <= 6; ++exercise)
+        view->exercises.at(std::size_t(exercise - 4)) = gotoButton(exercise);
     felir();
-    ctrl<QPushButton>("Command1").setFocus();
-}
-
-z03d4::RunState z03d4::runState() const
-{
-    RunState state{cur, drawn, runkind, plusmode, 0, -1, 0, 0, false, {}};
-    if (const std::optional<RunKind> kind = runKindOf(runkind)) {
-        state.lo = kind->range.lo;
-        state.hi = kind->range.hi;
-    }
-    for (int item = 0; item < int(stems.size()); ++item) {
-        if (stems.at(item).isEmpty()) {
-            ++state.emptied;
-            state.emptiedInRange += item >= state.lo && item <= state.hi ? 1 : 0;
-        }
-    }
-    if (cur >= 0 && std::size_t(cur) < stems.size()) {
-        state.curInPlay = !stems.at(cur).isEmpty();
-        state.end = ends.at(cur);
-    }
-    return state;
+    view->start->setFocus();
 }
 
 void z03d4::unload()
 {
-    runkind = 0;
+    run.unload();
+    view.reset();
 }
 
 void z03d4::felir()
 {
     module1.setmessages();
     if (module1.exnum >= 4 && module1.exnum <= 6) {
-        ctrl<QLabel>("Label2").setText(
-            QStringLiteral("%1. Put in the missing suffixes.").arg(module1.exnum));
+        view->title->setText(QStringLiteral("%1. Put in the missing suffixes.").arg(module1.exnum));
         module1.msgtitle += QStringLiteral(" %1.").arg(module1.exnum);
         if (module1.exnum == 4)
-            ctrl<QWidget>("Picture1").show();
+            view->illustration->show();
     }
     widget()->setWindowTitle(module1.msgtitle);
+}
+
+bool z03d4::stillOpenAfter(QMessageBox::Icon icon, const QString &text)
+{
+    const QPointer<FormWidget> shownOver = widget();
+    showMessage(shownOver, icon, text, module1.msgtitle);
+    return shownOver && widget() == shownOver;
 }
 
 void z03d4::Command1_Click()
 {
     guarded([this] {
-        auto &next = ctrl<QPushButton>("Command2");
-        next.setEnabled(true);
-        widget()->setDefaultButton(&next);
-        ctrl<QPushButton>("Command8").setEnabled(true);
-        ctrl<QPushButton>("Plus").setEnabled(false);
-
-        auto &start = ctrl<QPushButton>("Command1");
-        if (start.text() == QLatin1String("&Restart")) {
-            drawn = 0;
-            ctrl<QPlainTextEdit>("Text4").clear();
-        }
+        View &v = *view;
+        v.next->setEnabled(true);
+        widget()->setDefaultButton(v.next);
+        v.solution->setEnabled(true);
+        v.plus->setEnabled(false);
+        const bool restart = v.start->text() == QLatin1String("&Restart");
+        if (restart)
+            v.log->clear();
 
         // The exercise on show is the one whose button is disabled.
-        for (int exercise = 0; exercise < 3; ++exercise) {
-            if (!ctrl<QPushButton>(exerciseButtons[exercise]).isEnabled()) {
-                runkind = (plusmode == 1 ? 1 : 4) + exercise;
-                break;
-            }
+        int exercise = 0;
+        for (int shown = 4; shown <= 6 && exercise == 0; ++shown) {
+            if (!v.exercises.at(std::size_t(shown - 4))->isEnabled())
+                exercise = shown;
         }
-        auto &gap = ctrl<QPlainTextEdit>("Text1");
-        if (const std::optional<RunKind> kind = runKindOf(runkind)) {
-            firstdraw(kind->range.lo, kind->range.hi);
-            setColours(gap, kind->gapBackground);
-        }
+        run.start(restart, exercise);
+        if (const std::optional<SentenceRun::Kind> kind = run.kind())
+            setColours(*v.gap, gapBackground(kind->exercise));
         showItem();
-        gap.setFocus();
-        start.setEnabled(false);
-    });
-}
-
-void z03d4::firstdraw(int lo, int hi)
-{
-    guarded([&] {
-        cur = program.drawIndex(lo, hi);
-        drawn = 1;
-    });
-}
-
-void z03d4::draw(int lo, int hi)
-{
-    guarded([&] {
-        if (drawn < hi - lo + 1) {
-            do {
-                cur = program.drawIndex(lo, hi);
-            } while (stems.at(cur).isEmpty());
-            ++drawn;
-            ctrl<QPlainTextEdit>("Text1").clear();
-            showItem();
-            ctrl<QPlainTextEdit>("Text1").setFocus();
-            return;
-        }
-        // The run is complete.
-        program.beep();
-        auto &next = ctrl<QPushButton>("Command2");
-        widget()->setDefaultButton(nullptr);
-        next.setEnabled(false);
-        showMessage(widget(), QMessageBox::Critical, module1.msgdone, module1.msgtitle);
-        // Every item goes back in play even if the window was closed while the box was up.
-        mondatlista();
-        drawn = 0;
-        auto &start = ctrl<QPushButton>("Command1");
-        start.setEnabled(true);
-        ctrl<QPushButton>("Plus").setEnabled(true);
-        ctrl<QPushButton>("Command8").setEnabled(false);
-        start.setText(QStringLiteral("&Restart"));
-        ctrl<QPlainTextEdit>("Text2").clear();
-        ctrl<QPlainTextEdit>("Text1").clear();
-        ctrl<QPlainTextEdit>("Text3").clear();
-        start.setFocus();
+        v.gap->setFocus();
+        v.start->setEnabled(false);
     });
 }
 
 void z03d4::showItem()
 {
     hidePersonPictures();
-    showPersonPicture();
-    ctrl<QPlainTextEdit>("Text2").setPlainText(stems.at(cur));
-    ctrl<QPlainTextEdit>("Text3").setPlainText(QLatin1Char(' ') + ends.at(cur));
+    if (const SentenceBanks::Person person = run.person(); person != SentenceBanks::Person::None)
+        view->people.at(std::size_t(person) - 1)->show();
+    view->stem->setPlainText(run.stem(run.cur()));
+    view->end->setPlainText(QLatin1Char(' ') + run.end(run.cur()));
 }
 
 void z03d4::hidePersonPictures()
 {
-    for (const char *name : personPictures)
-        ctrl<QWidget>(name).hide();
-}
-
-void z03d4::showPersonPicture()
-{
-    const SentenceBanks::Person person = SentenceBanks::sentences.at(cur).person;
-    if (person != SentenceBanks::Person::None)
-        ctrl<QWidget>(personPictures[int(person) - 1]).show();
+    for (ImageBox *picture : view->people)
+        picture->hide();
 }
 
 void z03d4::Command2_Click()
 {
     guarded([this] {
-        const QString answer = trimSpaces(boxText(*ctrl<QPlainTextEdit>("Text2").document())) +
-                               trimSpaces(boxText(*ctrl<QPlainTextEdit>("Text1").document()));
-        if (answer == keys.at(cur))
+        const QString answer = trimSpaces(boxText(*view->stem->document())) +
+                               trimSpaces(boxText(*view->gap->document()));
+        if (run.isRight(answer))
             accept();
         else
             reject();
@@ -377,51 +323,76 @@ void z03d4::reject()
 {
     guarded([this] {
         program.beep();
-        showMessage(widget(), QMessageBox::Warning, module1.msgwrong, module1.msgtitle);
+        if (!stillOpenAfter(QMessageBox::Warning, module1.msgwrong))
+            return;
         // The stem box keeps whatever the learner changed in it.
-        ctrl<QPlainTextEdit>("Text1").clear();
+        view->gap->clear();
     });
 }
 
 void z03d4::accept()
 {
     guarded([this] {
-        const QString &end = ends.at(cur);
-        QString line = keys.at(cur);
-        // The sentence's own punctuation follows its last word directly.
-        if (end.isEmpty() || !QStringLiteral(".?,").contains(end.front()))
-            line += QLatin1Char(' ');
-        line += end + module1.crlf;
+        View &v = *view;
         // At the end wherever the caret is; the change handler then brings the caret there.
-        QTextCursor atEnd(ctrl<QPlainTextEdit>("Text4").document());
+        QTextCursor atEnd(v.log->document());
         atEnd.movePosition(QTextCursor::End);
-        atEnd.insertText(line);
+        atEnd.insertText(run.logLine() + module1.crlf);
 
-        stems.at(cur).clear();
-        ctrl<QPlainTextEdit>("Text1").clear();
-        ctrl<QPlainTextEdit>("Text2").clear();
-        ctrl<QPlainTextEdit>("Text3").clear();
-        if (const std::optional<RunKind> kind = runKindOf(runkind))
-            draw(kind->range.lo, kind->range.hi);
+        const SentenceRun::Drawn drawn = run.accept();
+        v.gap->clear();
+        v.stem->clear();
+        v.end->clear();
+        if (drawn == SentenceRun::Drawn::Next) {
+            v.gap->clear();
+            showItem();
+            v.gap->setFocus();
+        } else if (drawn == SentenceRun::Drawn::RunComplete) {
+            draw();
+        }
+    });
+}
+
+// The run is complete.
+void z03d4::draw()
+{
+    guarded([this] {
+        program.beep();
+        widget()->setDefaultButton(nullptr);
+        view->next->setEnabled(false);
+        const bool open = stillOpenAfter(QMessageBox::Critical, module1.msgdone);
+        // Every item goes back in play even if the window was closed while the box was up.
+        run.finish();
+        if (!open)
+            return;
+        View &v = *view;
+        v.start->setEnabled(true);
+        v.plus->setEnabled(true);
+        v.solution->setEnabled(false);
+        v.start->setText(QStringLiteral("&Restart"));
+        v.stem->clear();
+        v.gap->clear();
+        v.end->clear();
+        v.start->setFocus();
     });
 }
 
 void z03d4::Command8_Click()
 {
     guarded([this] {
-        showMessage(widget(), QMessageBox::Information,
-                    QStringLiteral("The correct solution is: ") + keys.at(cur), module1.msgtitle);
-        ctrl<QPlainTextEdit>("Text1").setFocus();
+        if (!stillOpenAfter(QMessageBox::Information,
+                            QStringLiteral("The correct solution is: ") + run.key(run.cur())))
+            return;
+        view->gap->setFocus();
     });
 }
 
 void z03d4::Plus_Click()
 {
     guarded([this] {
-        plusmode = 1;
-        drawn = 0;
+        run.plus();
         hidePersonPictures();
-        ctrl<QLabel>("Label1").hide();
+        view->hint->hide();
     });
 }
 
@@ -433,69 +404,49 @@ void z03d4::switchExercise(int exercise)
         module1.exnum = exercise;
         Change();
         Enabl();
-        if (QPushButton *pressed = gotoButton(exercise))
-            pressed->setEnabled(false);
+        view->exercises.at(std::size_t(exercise - 4))->setEnabled(false);
         felir();
     });
 }
 
 void z03d4::Change()
 {
-    ctrl<QPlainTextEdit>("Text4").clear();
-    ctrl<QPlainTextEdit>("Text1").clear();
-    ctrl<QPlainTextEdit>("Text2").clear();
-    ctrl<QPlainTextEdit>("Text3").clear();
-    auto &start = ctrl<QPushButton>("Command1");
-    start.setText(QStringLiteral("&Start&"));
-    start.setEnabled(true);
+    View &v = *view;
+    v.log->clear();
+    v.gap->clear();
+    v.stem->clear();
+    v.end->clear();
+    v.start->setText(QStringLiteral("&Start&"));
+    v.start->setEnabled(true);
     hidePersonPictures();
-    ctrl<QWidget>("Picture1").hide();
-    plusmode = 0;
-    mondatlista();
+    v.illustration->hide();
+    run.change();
 }
 
 void z03d4::Enabl()
 {
-    for (const char *name : exerciseButtons)
-        ctrl<QPushButton>(name).setEnabled(true);
+    for (QPushButton *button : view->exercises)
+        button->setEnabled(true);
 }
 
 void z03d4::Text1_GotFocus()
 {
-    guarded([this] {
-        const bool inRed = runkind == 3 || runkind == 6;
-        setTextColour(ctrl<QPlainTextEdit>("Text1"), inRed ? red : black);
-    });
+    if (!view)
+        return;
+    const std::optional<SentenceRun::Kind> kind = run.kind();
+    setTextColour(*view->gap, kind && kind->exercise == 6 ? red : black);
 }
 
 void z03d4::Text2_GotFocus()
 {
     // The caret waits where the stem may need mending.
-    guarded([this] { ctrl<QPlainTextEdit>("Text2").moveCursor(QTextCursor::End); });
+    if (view)
+        view->stem->moveCursor(QTextCursor::End);
 }
 
 void z03d4::Text4_Change()
 {
     // The newest sentence stays in view.
-    guarded([this] {
-        ctrl<QPlainTextEdit>("Text4").moveCursor(QTextCursor::End); // also scrolls to it
-    });
-}
-
-void z03d4::mondatlista()
-{
-    for (std::size_t i = 0; i < stems.size(); ++i)
-        stems.at(i) = SentenceBanks::sentences.at(i).stem.toString();
-}
-
-void z03d4::veglista()
-{
-    for (std::size_t i = 0; i < ends.size(); ++i)
-        ends.at(i) = SentenceBanks::sentences.at(i).end.toString();
-}
-
-void z03d4::kulcslista()
-{
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        keys.at(i) = SentenceBanks::sentences.at(i).key.toString();
+    if (view)
+        view->log->moveCursor(QTextCursor::End); // also scrolls to it
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "sentencebanks.h"
+#include "sentencerun.h"
 #include "shell/exerciseform.h"
 
-#include <QString>
+#include <QMessageBox>
 
-#include <array>
+#include <memory>
 
 // Exercises 4 to 6: a sentence cut at a gap. The stem box Text2 holds the beginning of the
 // sentence, the gap Text1 the missing suffix, the end box Text3 the rest; Enter checks the stem
@@ -14,21 +14,10 @@ class z03d4 : public ExerciseForm {
     Q_OBJECT
 public:
     explicit z03d4(Program &program);
+    ~z03d4() override;
 
-    // What a run stands at, read without touching the window.
-    struct RunState {
-        int cur;
-        int drawn;
-        int runkind;
-        int plusmode;
-        int lo; // the range of runkind; hi < lo when it names no run
-        int hi;
-        int emptied;        // sentences out of play
-        int emptiedInRange; // of them, those in the range of runkind
-        bool curInPlay;
-        QString end; // the rest of the sentence at cur
-    };
-    RunState runState() const;
+    // The run as it stands, read-only: what the window shows.
+    const SentenceRun &sentenceRun() const { return run; }
 
 private:
     void buildExercise(QWidget &client) override;
@@ -48,29 +37,22 @@ private:
     void Text4_Change();
 
     void felir();
-    void firstdraw(int lo, int hi);
-    void draw(int lo, int hi);
+    void draw();
     void reject();
     void accept();
     void Change();
     void Enabl();
 
-    void mondatlista();
-    void veglista();
-    void kulcslista();
-
     // Shows the item at cur in the sentence line, with its person picture if it has one.
     void showItem();
-    void showPersonPicture();
     void hidePersonPictures();
+    // A message box over the window; false when the window was closed while it was up.
+    bool stillOpenAfter(QMessageBox::Icon icon, const QString &text);
 
-    // The window's variables outlive its controls: only the unload resets runkind.
-    int cur = 0;
-    int drawn = 0;
-    int runkind = 0;
-    int plusmode = 0;
+    // The controls of the open window; there is none while it is closed.
+    struct View;
+    std::unique_ptr<View> view;
 
-    std::array<QString, SentenceBanks::sentences.size()> stems;
-    std::array<QString, SentenceBanks::sentences.size()> ends;
-    std::array<QString, SentenceBanks::sentences.size()> keys;
+    // The window's variables outlive its controls.
+    SentenceRun run;
 };

@@ -17,6 +17,40 @@ struct Kept {
     int plusmode = 0;
 };
 
+// What the checks read of the run, taken once.
+struct Run {
+    int cur;
+    int drawn;
+    int runkind;
+    int plusmode;
+    int lo; // the range of runkind; hi < lo when it names no run
+    int hi;
+    int emptied;        // sentences out of play
+    int emptiedInRange; // of them, those in the range of runkind
+    bool curInPlay;
+    QString end; // the rest of the sentence at cur
+};
+
+Run runOf(const SentenceRun &model)
+{
+    Run run{model.cur(), model.drawn(), model.runkind(), model.plusmode(), 0, -1, 0, 0, false, {}};
+    if (const std::optional<SentenceRun::Kind> kind = model.kind()) {
+        run.lo = kind->range.lo;
+        run.hi = kind->range.hi;
+    }
+    for (int item = 0; item < SentenceRun::items; ++item) {
+        if (!model.inPlay(item)) {
+            ++run.emptied;
+            run.emptiedInRange += item >= run.lo && item <= run.hi ? 1 : 0;
+        }
+    }
+    if (run.cur >= 0 && run.cur < SentenceRun::items) {
+        run.curInPlay = model.inPlay(run.cur);
+        run.end = model.end(run.cur);
+    }
+    return run;
+}
+
 void checkSentenceSuffix(const CheckContext &context, QWidget &window, Findings &findings)
 {
     z03d4 &form = context.program.sentenceSuffixWindow();
@@ -38,7 +72,8 @@ void checkSentenceSuffix(const CheckContext &context, QWidget &window, Findings 
         return;
     }
 
-    const z03d4::RunState run = form.runState();
+    const SentenceRun &model = form.sentenceRun();
+    const Run run = runOf(model);
     fail(run.cur >= 0 && run.cur <= 80, QStringLiteral("cur is %1").arg(run.cur));
     fail(run.drawn >= 0 && run.drawn <= 36, QStringLiteral("drawn is %1").arg(run.drawn));
     fail(run.runkind >= 0 && run.runkind <= 6, QStringLiteral("runkind is %1").arg(run.runkind));
