@@ -63,8 +63,12 @@ bool ExerciseForm::hosts(int exercise) const
 
 void ExerciseForm::setDefaultButton(QPushButton *button)
 {
-    if (widget())
-        widget()->setDefaultButton(button);
+    // While the window is being built, the button knows its window before the form does.
+    FormWidget *form = widget();
+    if (!form && button)
+        form = qobject_cast<FormWidget *>(button->window());
+    if (form)
+        form->setDefaultButton(button);
 }
 
 bool ExerciseForm::showSolution(const QString &key, QMessageBox::Icon icon)

@@ -79,7 +79,7 @@ protected:
     void setDefaultButton(QPushButton *button);
     // "The correct solution is: " and the key, over the window; false if the window was closed
     // under the message (see report()).
-    [[nodiscard]] bool showSolution(const QString &key,
+    bool showSolution(const QString &key,
                                     QMessageBox::Icon icon = QMessageBox::Warning);
 
 private:
