@@ -1,18 +1,17 @@
 #include "z03d4.h"
 
+#include "shell/answerbox.h"
 #include "shell/answers.h"
 #include "shell/controls.h"
 #include "shell/desktop.h"
-#include "shell/form.h"
 #include "shell/program.h"
 
-#include <QFocusEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextOption>
 
-#include <functional>
+#include <array>
 #include <optional>
 
 namespace {
@@ -59,36 +58,6 @@ QColor gapBackground(int exercise)
     return colours[exercise - 4];
 }
 
-// A text box of the sentence line or the log: several lines, wrapped at its width, Tab moves on.
-class TextBox : public QPlainTextEdit {
-public:
-    TextBox(QWidget *parent, const QString &name, const QRect &geometry, Qt::Alignment alignment)
-        : QPlainTextEdit(parent)
-    {
-        setObjectName(name);
-        setGeometry(geometry);
-        setFont(windowFont("MS Serif", 12));
-        setTabChangesFocus(true);
-        setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        QTextOption option = document()->defaultTextOption();
-        option.setAlignment(alignment);
-        option.setWrapMode(QTextOption::WordWrap);
-        document()->setDefaultTextOption(option);
-    }
-
-    std::function<void()> gotFocus;
-
-protected:
-    void focusInEvent(QFocusEvent *event) override
-    {
-        QPlainTextEdit::focusInEvent(event);
-        if (gotFocus)
-            gotFocus();
-    }
-};
-
 } // namespace
 
 struct z03d4::View {
@@ -96,8 +65,8 @@ struct z03d4::View {
     QPushButton *solution;                  // Command8
     QLabel *title;                          // Label2
     QPlainTextEdit *log;                    // Text4
-    TextBox *stem;                          // Text2
-    TextBox *gap;                           // Text1
+    AnswerBox *stem;                        // Text2
+    AnswerBox *gap;                         // Text1
     QPlainTextEdit *end;                    // Text3
     QFrame *illustration;                   // Picture1
     std::array<ImageBox *, 3> people;       // Image1 to Image3
@@ -118,6 +87,7 @@ void z03d4::buildExercise(QWidget &client)
 {
     const QFont buttonFont = windowFont("MS Sans Serif", 9.75);
     const QFont arial = windowFont("Arial", 12);
+    const QFont boxFont = windowFont("MS Serif", 12);
     auto made = std::make_unique<View>();
     View &v = *made;
 
@@ -137,34 +107,54 @@ void z03d4::buildExercise(QWidget &client)
                        Twips::rect(240, 600, 4215, 375), arial);
     setTextColour(*v.title, white);
 
-    auto *log = new TextBox(&client, QStringLiteral("Text4"), Twips::rect(240, 960, 8775, 2655),
-                            Qt::AlignHCenter);
-    log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setColours(*log, QColor(0xC0, 0xFF, 0xC0));
-    log->setAccessibleName(QStringLiteral("Sentences answered"));
-    connect(log, &QPlainTextEdit::textChanged, this, &z03d4::Text4_Change);
-    v.log = log;
+    // Not a LogBox: this log is a text box the learner may write in and undo, with centred
+    // lines, as its table has it.
+    v.log = new QPlainTextEdit(&client);
+    v.log->setObjectName(QStringLiteral("Text4"));
+    v.log->setGeometry(Twips::rect(240, 960, 8775, 2655));
+    v.log->setFont(boxFont);
+    v.log->setTabChangesFocus(true);
+    v.log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v.log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QTextOption centred = v.log->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    centred.setWrapMode(QTextOption::WordWrap);
+    v.log->document()->setDefaultTextOption(centred);
+    setColours(*v.log, QColor(0xC0, 0xFF, 0xC0));
+    v.log->setAccessibleName(QStringLiteral("Sentences answered"));
+    // The newest sentence stays in view: the caret goes to the end at every change.
+    connect(v.log, &QPlainTextEdit::textChanged, v.log,
+            [log = v.log] { log->moveCursor(QTextCursor::End); });
 
-    v.stem = new TextBox(&client, QStringLiteral("Text2"), Twips::rect(240, 3720, 4215, 495),
-                         Qt::AlignRight);
+    v.stem = new AnswerBox(&client);
+    v.stem->setObjectName(QStringLiteral("Text2"));
+    v.stem->setGeometry(Twips::rect(240, 3720, 4215, 495));
+    v.stem->setFont(boxFont);
+    v.stem->setOneLineLook(Qt::AlignRight);
     setColours(*v.stem, white);
     v.stem->installEventFilter(program.hungarianKeys());
-    v.stem->gotFocus = [this] { Text2_GotFocus(); };
     nameByContents(*v.stem, QStringLiteral("Sentence up to the gap"));
 
-    v.gap = new TextBox(&client, QStringLiteral("Text1"), Twips::rect(4440, 3720, 855, 495),
-                        Qt::AlignLeft);
+    v.gap = new AnswerBox(&client);
+    v.gap->setObjectName(QStringLiteral("Text1"));
+    v.gap->setGeometry(Twips::rect(4440, 3720, 855, 495));
+    v.gap->setFont(boxFont);
+    v.gap->setOneLineLook(Qt::AlignLeft);
     setColours(*v.gap, white, black);
     v.gap->installEventFilter(program.hungarianKeys());
-    v.gap->gotFocus = [this] { Text1_GotFocus(); };
+    connect(v.gap, &AnswerBox::gotFocus, this, &z03d4::Text1_GotFocus);
     v.gap->setAccessibleName(QStringLiteral("The missing suffix"));
+    setAnswerBox(v.gap);
 
-    auto *end = new TextBox(&client, QStringLiteral("Text3"), Twips::rect(5280, 3720, 3615, 495),
-                            Qt::AlignLeft);
-    end->setReadOnly(true);
-    setColours(*end, white);
-    nameByContents(*end, QStringLiteral("Rest of the sentence"));
-    v.end = end;
+    v.end = new QPlainTextEdit(&client);
+    v.end->setObjectName(QStringLiteral("Text3"));
+    v.end->setGeometry(Twips::rect(5280, 3720, 3615, 495));
+    v.end->setFont(boxFont);
+    v.end->setTabChangesFocus(true);
+    setOneLineLook(*v.end, Qt::AlignLeft);
+    v.end->setReadOnly(true);
+    setColours(*v.end, white);
+    nameByContents(*v.end, QStringLiteral("Rest of the sentence"));
 
     v.illustration = new QFrame(&client);
     v.illustration->setObjectName(QStringLiteral("Picture1"));
@@ -196,8 +186,7 @@ void z03d4::buildExercise(QWidget &client)
     setColours(*v.next, windowColour());
     v.next->setEnabled(false);
     connect(v.next, &QPushButton::clicked, this, &z03d4::Command2_Click);
-    if (auto *form = qobject_cast<FormWidget *>(client.window()))
-        form->setDefaultButton(v.next);
+    setDefaultButton(v.next);
 
     v.hint = addLabel(&client, QStringLiteral("Label1"),
                       QStringLiteral("If you want to practise with an extended variant of "
@@ -258,19 +247,12 @@ void z03d4::felir()
     widget()->setWindowTitle(module1.msgtitle);
 }
 
-bool z03d4::stillOpenAfter(QMessageBox::Icon icon, const QString &text)
-{
-    const QPointer<FormWidget> shownOver = widget();
-    showMessage(shownOver, icon, text, module1.msgtitle);
-    return shownOver && widget() == shownOver;
-}
-
 void z03d4::Command1_Click()
 {
     guarded([this] {
         View &v = *view;
         v.next->setEnabled(true);
-        widget()->setDefaultButton(v.next);
+        setDefaultButton(v.next);
         v.solution->setEnabled(true);
         v.plus->setEnabled(false);
         const bool restart = v.start->text() == QLatin1String("&Restart");
@@ -323,7 +305,7 @@ void z03d4::reject()
 {
     guarded([this] {
         program.beep();
-        if (!stillOpenAfter(QMessageBox::Warning, module1.msgwrong))
+        if (!report(QMessageBox::Warning, module1.msgwrong, module1.msgtitle))
             return;
         // The stem box keeps whatever the learner changed in it.
         view->gap->clear();
@@ -334,7 +316,6 @@ void z03d4::accept()
 {
     guarded([this] {
         View &v = *view;
-        // At the end wherever the caret is; the change handler then brings the caret there.
         QTextCursor atEnd(v.log->document());
         atEnd.movePosition(QTextCursor::End);
         atEnd.insertText(run.logLine() + module1.crlf);
@@ -343,24 +324,26 @@ void z03d4::accept()
         v.gap->clear();
         v.stem->clear();
         v.end->clear();
-        if (drawn == SentenceRun::Drawn::Next) {
-            v.gap->clear();
-            showItem();
-            v.gap->setFocus();
-        } else if (drawn == SentenceRun::Drawn::RunComplete) {
-            draw();
-        }
+        draw(drawn);
     });
 }
 
-// The run is complete.
-void z03d4::draw()
+void z03d4::draw(SentenceRun::Drawn drawn)
 {
-    guarded([this] {
+    guarded([&] {
+        if (drawn == SentenceRun::Drawn::NoRun)
+            return;
+        if (drawn == SentenceRun::Drawn::Next) {
+            view->gap->clear();
+            showItem();
+            view->gap->setFocus();
+            return;
+        }
+        // The run is complete.
         program.beep();
-        widget()->setDefaultButton(nullptr);
+        setDefaultButton(nullptr);
         view->next->setEnabled(false);
-        const bool open = stillOpenAfter(QMessageBox::Critical, module1.msgdone);
+        const bool open = report(QMessageBox::Critical, module1.msgdone, module1.msgtitle);
         // Every item goes back in play even if the window was closed while the box was up.
         run.finish();
         if (!open)
@@ -380,8 +363,7 @@ void z03d4::draw()
 void z03d4::Command8_Click()
 {
     guarded([this] {
-        if (!stillOpenAfter(QMessageBox::Information,
-                            QStringLiteral("The correct solution is: ") + run.key(run.cur())))
+        if (!showSolution(run.key(run.cur()), QMessageBox::Information))
             return;
         view->gap->setFocus();
     });
@@ -431,22 +413,6 @@ void z03d4::Enabl()
 
 void z03d4::Text1_GotFocus()
 {
-    if (!view)
-        return;
     const std::optional<SentenceRun::Kind> kind = run.kind();
     setTextColour(*view->gap, kind && kind->exercise == 6 ? red : black);
-}
-
-void z03d4::Text2_GotFocus()
-{
-    // The caret waits where the stem may need mending.
-    if (view)
-        view->stem->moveCursor(QTextCursor::End);
-}
-
-void z03d4::Text4_Change()
-{
-    // The newest sentence stays in view.
-    if (view)
-        view->log->moveCursor(QTextCursor::End); // also scrolls to it
 }

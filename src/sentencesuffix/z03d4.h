@@ -3,8 +3,6 @@
 #include "sentencerun.h"
 #include "shell/exerciseform.h"
 
-#include <QMessageBox>
-
 #include <memory>
 
 // Exercises 4 to 6: a sentence cut at a gap. The stem box Text2 holds the beginning of the
@@ -33,11 +31,10 @@ private:
     void Command8_Click(); // Solution
     void Plus_Click();
     void Text1_GotFocus();
-    void Text2_GotFocus();
-    void Text4_Change();
 
     void felir();
-    void draw();
+    // Shows the sentence the run has drawn, or ends the run.
+    void draw(SentenceRun::Drawn drawn);
     void reject();
     void accept();
     void Change();
@@ -46,8 +43,6 @@ private:
     // Shows the item at cur in the sentence line, with its person picture if it has one.
     void showItem();
     void hidePersonPictures();
-    // A message box over the window; false when the window was closed while it was up.
-    bool stillOpenAfter(QMessageBox::Icon icon, const QString &text);
 
     // The controls of the open window; there is none while it is closed.
     struct View;
