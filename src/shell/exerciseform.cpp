@@ -184,17 +184,14 @@ void ExerciseForm::load()
 
 void ExerciseForm::charClick()
 {
-    auto *legend = control<QLabel>(m_layout.legendLabel);
-    if (!legend->isHidden()) {
-        legend->hide();
-        m_legend = legend;
+    if (!m_legend->isHidden()) {
+        m_legend->hide();
         return;
     }
-    legend->show();
+    m_legend->show();
     if (!m_layout.charFocusesAnswer)
         return;
-    if (auto *answer = control<QWidget>(QStringLiteral("Text2"));
-        answer && answer->isVisibleTo(widget()))
+    if (QWidget *answer = answerBox(); answer && answer->isVisibleTo(widget()))
         answer->setFocus();
 }
 
