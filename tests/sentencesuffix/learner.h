@@ -3,53 +3,26 @@
 // A learner at window z03d4: reads the sentence line and the person picture, looks the item up in
 // the sentence bank, and mends the stem box and fills the gap as a person would.
 
-#include "session.h"
+#include "learnerfixture.h"
 
 #include "sentencesuffix/sentencebanks.h"
-#include "shell/alap.h"
-#include "shell/exerciseform.h"
-
-#include <QApplication>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTest>
 
 #include <optional>
 
-struct Learner {
-    Session session;
-
-    Zirmo &program() { return session.program(); }
+struct Learner : DrillLearner {
+    Learner() : DrillLearner(QStringLiteral("z03d4")) {}
 
     // Opens an exercise from the main menu's button, and works in the window from then on.
     void open(int exercise)
     {
-        program().mainMenu().show();
-        clickOn(controlOf<QPushButton>(QStringLiteral("alap"),
-                                       QStringLiteral("Button%1").arg(exercise)));
+        clickInMainMenu(exercise);
         activate();
     }
-    // Makes the window the active one, as the desktop does again once a message box has closed.
-    void activate()
-    {
-        QWidget *top = window();
-        if (!top || QApplication::activeWindow() == top)
-            return;
-        top->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(top));
-    }
 
-    QWidget *window() { return openWindow(QStringLiteral("z03d4")); }
-    template <typename Control = QWidget> Control *get(const char *name)
-    {
-        return controlOf<Control>(QStringLiteral("z03d4"), QString::fromLatin1(name));
-    }
-    QPushButton *button(const char *name) { return get<QPushButton>(name); }
     QPlainTextEdit *stem() { return get<QPlainTextEdit>("Text2"); }
     QPlainTextEdit *gap() { return get<QPlainTextEdit>("Text1"); }
     QPlainTextEdit *end() { return get<QPlainTextEdit>("Text3"); }
-    QString log() { return get<QPlainTextEdit>("Text4")->toPlainText(); }
-    QString caption() { return window()->windowTitle(); }
+    QString log() { return textOf("Text4"); }
 
     void click(const char *name)
     {
@@ -108,12 +81,6 @@ struct Learner {
         QTest::keyClick(stem(), Qt::Key_Tab);
     }
 };
-
-// The r of a draw that shows item `index` of a range that starts at `lo` and has `size` items.
-inline float pick(int index, int lo, int size)
-{
-    return (float(index - lo) + 0.5f) / float(size);
-}
 
 // Mends the stem box where the key needs it and types the rest of the key, in one of three ways,
 // with spaces around the parts that the check must ignore.
