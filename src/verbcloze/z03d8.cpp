@@ -115,44 +115,55 @@ protected:
     }
 };
 
-void copyList(std::vector<QString> &list, const std::array<QStringView, 10> &forms)
-{
-    for (std::size_t i = 0; i < list.size(); ++i)
-        list.at(i) = forms.at(i).toString();
-}
-
 void setGapFont(QWidget &box, double pointSize)
 {
     box.setFont(windowFont("MS Serif", pointSize));
 }
 } // namespace
 
-z03d8::z03d8(Program &program) : ExerciseForm(program, QStringLiteral("z03d8"), frameLayout()) {}
+// The controls of the exercise area, while the window is open.
+struct z03d8::View {
+    QPushButton *start;                                     // Command1, Start and later Restart
+    QPushButton *solution;                                  // Command4
+    QPushButton *next;                                      // Command2
+    QLabel *title;                                          // Label2(0)
+    QComboBox *persons;                                     // Combo1
+    QLabel *verbs;                                          // Label1
+    std::array<TextBox *, ClozeText::pieces.size()> pieces; // Text2(0) to Text2(13)
+    std::array<TextBox *, ClozeText::gaps.size()> gaps;     // Text1(0) to Text1(9)
+};
+
+z03d8::z03d8(Program &program)
+    : ExerciseForm(program, QStringLiteral("z03d8"), frameLayout()), m_run(module1.exnum)
+{
+}
+
+z03d8::~z03d8() = default;
 
 void z03d8::buildExercise(QWidget &client)
 {
     const QFont buttonFont = windowFont("MS Sans Serif", 9.75);
     const QFont arial = windowFont("Arial", 12);
     const QFont formFont = frameLayout().formFont;
+    auto view = std::make_unique<View>();
 
-    QPushButton *start = addButton(&client, QStringLiteral("Command1"), QStringLiteral("&Start"),
-                                   Twips::rect(0, 0, 1095, 495), buttonFont);
-    setColours(*start, windowColour());
-    connect(start, &QPushButton::clicked, this, &z03d8::Command1_Click);
+    view->start = addButton(&client, QStringLiteral("Command1"), QStringLiteral("&Start"),
+                            Twips::rect(0, 0, 1095, 495), buttonFont);
+    setColours(*view->start, windowColour());
+    connect(view->start, &QPushButton::clicked, this, &z03d8::Command1_Click);
 
-    QPushButton *solution =
-        addButton(&client, QStringLiteral("Command4"), QStringLiteral("Sol&ution"),
-                  Twips::rect(2160, 0, 1095, 495), buttonFont);
-    setColours(*solution, windowColour());
-    solution->setEnabled(false);
-    connect(solution, &QPushButton::clicked, this, &z03d8::Command4_Click);
+    view->solution = addButton(&client, QStringLiteral("Command4"), QStringLiteral("Sol&ution"),
+                               Twips::rect(2160, 0, 1095, 495), buttonFont);
+    setColours(*view->solution, windowColour());
+    view->solution->setEnabled(false);
+    connect(view->solution, &QPushButton::clicked, this, &z03d8::Command4_Click);
 
-    QLabel *title = addLabel(&client, QStringLiteral("Label2(0)"),
-                             QStringLiteral("8.  Put in the missing verbs."),
-                             Twips::rect(120, 600, 4455, 375), arial);
-    setTextColour(*title, white);
+    view->title = addLabel(&client, QStringLiteral("Label2(0)"),
+                           QStringLiteral("8.  Put in the missing verbs."),
+                           Twips::rect(120, 600, 4455, 375), arial);
+    setTextColour(*view->title, white);
 
-    auto *persons = new QComboBox(&client);
+    QComboBox *persons = view->persons = new QComboBox(&client);
     persons->setObjectName(QStringLiteral("Combo1"));
     persons->setGeometry(Twips::rect(3600, 600, 1455, 420));
     persons->setFont(formFont);
@@ -167,16 +178,16 @@ void z03d8::buildExercise(QWidget &client)
     persons->setAccessibleName(QStringLiteral("Who? The person the text is about"));
     connect(persons, &QComboBox::activated, this, &z03d8::Combo1_Click);
 
-    QLabel *verbs = addLabel(&client, QStringLiteral("Label1"), ClozeText::verbs.toString(),
-                             Twips::rect(360, 1080, 8415, 375), formFont);
-    setSingleBorder(*verbs);
-    verbs->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setColours(*verbs, QColor(0x40, 0x40, 0x40), white);
+    view->verbs = addLabel(&client, QStringLiteral("Label1"), ClozeText::verbs.toString(),
+                           Twips::rect(360, 1080, 8415, 375), formFont);
+    setSingleBorder(*view->verbs);
+    view->verbs->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setColours(*view->verbs, QColor(0x40, 0x40, 0x40), white);
 
     const QFont pieceFont = windowFont("MS Serif", 13.5);
     for (std::size_t i = 0; i < ClozeText::pieces.size(); ++i) {
         const ClozeText::Piece &piece = ClozeText::pieces[i];
-        auto *box =
+        auto *box = view->pieces[i] =
             new TextBox(&client, pieceName(int(i)),
                         Twips::rect(piece.left, piece.top, piece.width, ClozeText::boxHeight),
                         piece.alignment, pieceFont);
@@ -187,7 +198,7 @@ void z03d8::buildExercise(QWidget &client)
 
     for (std::size_t i = 0; i < ClozeText::gaps.size(); ++i) {
         const ClozeText::Gap &place = ClozeText::gaps[i];
-        auto *box =
+        auto *box = view->gaps[i] =
             new TextBox(&client, gapName(int(i)),
                         Twips::rect(place.left, place.top, place.width, ClozeText::boxHeight),
                         Qt::AlignHCenter, windowFont("MS Serif", 12));
@@ -197,12 +208,13 @@ void z03d8::buildExercise(QWidget &client)
         box->gotFocus = [this, index = int(i)] { Text1_GotFocus(index); };
     }
 
-    QPushButton *next = addButton(&client, QStringLiteral("Command2"), QStringLiteral("&Next"),
-                                  Twips::rect(3720, 4800, 1095, 495), buttonFont);
-    next->setEnabled(false);
-    connect(next, &QPushButton::clicked, this, &z03d8::Command2_Click);
+    view->next = addButton(&client, QStringLiteral("Command2"), QStringLiteral("&Next"),
+                           Twips::rect(3720, 4800, 1095, 495), buttonFont);
+    view->next->setEnabled(false);
+    connect(view->next, &QPushButton::clicked, this, &z03d8::Command2_Click);
     if (auto *form = qobject_cast<FormWidget *>(client.window()))
-        form->setDefaultButton(next);
+        form->setDefaultButton(view->next);
+    m_view = std::move(view);
 }
 
 QStringList z03d8::frontToBack() const
@@ -237,16 +249,14 @@ QStringList z03d8::tabOrder() const
 void z03d8::loadExercise()
 {
     module1.setmessages();
-    auto &persons = ctrl<QComboBox>(QStringLiteral("Combo1"));
+    QComboBox &persons = *m_view->persons;
     // Adding the entries leaves the text the selector shows as it was.
     const QString shown = persons.currentText();
     for (const ClozeText::Person &entry : ClozeText::persons)
         persons.addItem(entry.entry.toString());
     persons.setCurrentIndex(-1);
     persons.setEditText(shown);
-    person = 0;
-    solved = 0;
-    ige3lista();
+    m_run.load();
     module1.msgtitle += QStringLiteral("  8.");
     widget()->setWindowTitle(module1.msgtitle);
     gotoButton(8)->setEnabled(false);
@@ -254,49 +264,55 @@ void z03d8::loadExercise()
     gap(0).setFocus();
 }
 
+void z03d8::unload()
+{
+    // The boxes of a closed window may still get the focus while the window goes.
+    for (TextBox *box : m_view->gaps)
+        box->gotFocus = nullptr;
+    m_view.reset();
+}
+
+bool z03d8::report(QMessageBox::Icon icon, const QString &text, const QString &title)
+{
+    const QPointer<FormWidget> shownOver = widget();
+    showMessage(shownOver, icon, text, title);
+    return shownOver && widget() == shownOver;
+}
+
 void z03d8::Combo1_Click()
 {
-    const QString shown = ctrl<QComboBox>(QStringLiteral("Combo1")).currentText();
-    if (shown == ClozeText::persons[0].entry) {
-        person = 0;
-        ige3lista();
-    } else if (shown == ClozeText::persons[1].entry) {
-        person = 1;
-        ige1lista();
-    } else if (shown == ClozeText::persons[2].entry) {
-        person = 2;
-        ige2lista();
-    }
+    m_run.choosePerson(m_view->persons->currentText());
 }
 
 void z03d8::Command1_Click()
 {
     guarded([this] {
-        auto &start = ctrl<QPushButton>(QStringLiteral("Command1"));
-        if (start.text() == QStringLiteral("&Restart")) {
-            for (int i = 0; i < 10; ++i) {
-                QTextEdit &box = gap(i);
-                setTextColour(box, black);
-                setGapFont(box, 12);
-                box.setEnabled(true);
-                box.clear();
-                setColours(box, reopened);
+        const View &view = *m_view;
+        const bool reopens = m_run.restarts();
+        const bool started = m_run.start();
+        if (reopens) {
+            for (TextBox *box : view.gaps) {
+                setTextColour(*box, black);
+                setGapFont(*box, 12);
+                box->setEnabled(true);
+                box->clear();
+                setColours(*box, reopened);
             }
-            solved = 0;
         }
+        // An accepted first gap cannot take the focus: Start stops there.
+        if (!started)
+            return;
         focusGap(0);
-        ctrl<QTextEdit>(pieceName(0))
-            .setPlainText(ClozeText::persons.at(std::size_t(person)).firstWord.toString() +
-                          module1.crlf);
-        ctrl<QPushButton>(QStringLiteral("Command2")).setEnabled(true);
-        ctrl<QPushButton>(QStringLiteral("Command4")).setEnabled(true);
+        view.pieces[0]->setPlainText(m_run.firstWord() + module1.crlf);
+        view.next->setEnabled(m_run.working());
+        view.solution->setEnabled(m_run.working());
     });
 }
 
 void z03d8::Text1_GotFocus(int index)
 {
     guarded([&] {
-        module1.exnum = index;
+        m_run.setCurrentGap(index);
         gap(index).moveCursor(QTextCursor::End);
     });
 }
@@ -305,7 +321,7 @@ void z03d8::focusGap(int index)
 {
     QTextEdit &box = gap(index);
     if (!box.isEnabled())
-        throw std::runtime_error("an accepted gap cannot take the focus");
+        return;
     box.setFocus(Qt::OtherFocusReason);
     // While the window is not the active one the focus arrives only with the window; the gap is
     // the current one from now on all the same.
@@ -315,37 +331,14 @@ void z03d8::focusGap(int index)
 
 QTextEdit &z03d8::gap(int index) const
 {
-    if (index < 0 || index >= int(ClozeText::gaps.size()))
-        throw std::out_of_range("no such gap");
-    return ctrl<QTextEdit>(gapName(index));
-}
-
-const QString &z03d8::key(int index) const
-{
-    const std::vector<QString> *forms = nullptr;
-    switch (person) {
-    case 0:
-        forms = &ige3;
-        break;
-    case 1:
-        forms = &ige1;
-        break;
-    case 2:
-        forms = &ige2;
-        break;
-    default:
-        throw std::out_of_range("no such person");
-    }
-    if (index < 0)
-        throw std::out_of_range("no such gap");
-    return forms->at(std::size_t(index));
+    return *m_view->gaps.at(std::size_t(index));
 }
 
 void z03d8::Command2_Click()
 {
     guarded([this] {
-        const QString answer = trimSpaces(boxText(*gap(module1.exnum).document()));
-        if (answer == key(module1.exnum))
+        const QString answer = trimSpaces(boxText(*gap(m_run.currentGap()).document()));
+        if (m_run.isRight(answer))
             Oke();
         else
             Hiba();
@@ -355,23 +348,24 @@ void z03d8::Command2_Click()
 void z03d8::Oke()
 {
     guarded([this] {
-        QTextEdit &box = gap(module1.exnum);
+        QTextEdit &box = gap(m_run.currentGap());
         // A focused box that is disabled hands the focus on to its neighbour, which would become
-        // the current gap before dodo moves on from this one.
+        // the current gap before the run moves on from this one.
         if (widget()->focusWidget() == &box)
             box.clearFocus();
         setTextColour(box, red);
         setGapFont(box, 14);
         box.setEnabled(false);
-        ++solved;
-        if (solved == 10) {
-            showMessage(widget(), QMessageBox::Critical, module1.msgdone, module1.msgtitle);
-            ctrl<QPushButton>(QStringLiteral("Command1")).setText(QStringLiteral("&Restart"));
-            ctrl<QPushButton>(QStringLiteral("Command2")).setEnabled(false);
-            ctrl<QPushButton>(QStringLiteral("Command4")).setEnabled(false);
-        } else {
-            dodo();
+        m_run.accept();
+        if (!m_run.accomplished()) {
+            focusGap(m_run.currentGap()); // the next open gap
+            return;
         }
+        if (!report(QMessageBox::Critical, module1.msgdone, module1.msgtitle))
+            return;
+        m_view->start->setText(QStringLiteral("&Restart"));
+        m_view->next->setEnabled(m_run.working());
+        m_view->solution->setEnabled(m_run.working());
     });
 }
 
@@ -379,47 +373,19 @@ void z03d8::Hiba()
 {
     guarded([this] {
         program.beep();
-        showMessage(widget(), QMessageBox::Warning, module1.msgwrong, module1.msgtitle);
-        focusGap(module1.exnum);
-    });
-}
-
-void z03d8::dodo()
-{
-    guarded([this] {
-        // The first open gap after the current one, wrapping from the last gap to the first;
-        // ten steps reach every gap once.
-        for (int step = 0; step < 10; ++step) {
-            module1.exnum = module1.exnum < 9 ? module1.exnum + 1 : 0;
-            if (gap(module1.exnum).isEnabled()) {
-                focusGap(module1.exnum);
-                return;
-            }
-        }
+        if (!report(QMessageBox::Warning, module1.msgwrong, module1.msgtitle))
+            return;
+        focusGap(m_run.currentGap());
     });
 }
 
 void z03d8::Command4_Click()
 {
     guarded([this] {
-        const QString solution = key(module1.exnum);
-        showMessage(widget(), QMessageBox::Warning,
-                    QStringLiteral("The correct solution is: ") + solution, module1.msgtitle);
-        focusGap(module1.exnum);
+        const QString solution = m_run.key(m_run.currentGap());
+        if (!report(QMessageBox::Warning, QStringLiteral("The correct solution is: ") + solution,
+                    module1.msgtitle))
+            return;
+        focusGap(m_run.currentGap());
     });
-}
-
-void z03d8::ige1lista()
-{
-    copyList(ige1, ClozeText::ige1);
-}
-
-void z03d8::ige2lista()
-{
-    copyList(ige2, ClozeText::ige2);
-}
-
-void z03d8::ige3lista()
-{
-    copyList(ige3, ClozeText::ige3);
 }
