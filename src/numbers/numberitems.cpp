@@ -43,3 +43,13 @@ const std::array<Item, 33> items = {{
 }};
 
 } // namespace NumberItems
+
+namespace NumberItems {
+FirstAttemptRun::Rules runRules()
+{
+    FirstAttemptRun::Bank bank{{}, int(standardCount)};
+    for (const Item &item : items)
+        bank.keys.push_back(item.key.toString());
+    return {.banks = {std::move(bank)}, .keyOfLastDraw = false, .refillOnLoad = true};
+}
+} // namespace NumberItems

@@ -4,6 +4,8 @@
 // write for it, and the noun that follows the gap, index for index. Keys are fixed strings; no
 // number is turned into words by rule.
 
+#include "shell/firstattemptrun.h"
+
 #include <QStringView>
 
 #include <array>
@@ -22,5 +24,9 @@ extern const std::array<Item, 33> items;
 
 // The standard variant draws from the first items only; Plus draws from all of them.
 constexpr std::size_t standardCount = 16;
+
+// Exercise 7 as a run of items that leave play when right at the first attempt, in one bank.
+// The key is that of the current item, and every load puts all items back into play.
+FirstAttemptRun::Rules runRules();
 
 } // namespace NumberItems

@@ -1,5 +1,8 @@
 #include "z03d7.h"
 
+#include "numberitems.h"
+
+#include "shell/answerbox.h"
 #include "shell/answers.h"
 #include "shell/controls.h"
 #include "shell/desktop.h"
@@ -7,12 +10,8 @@
 #include "shell/program.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTextDocument>
-
-#include <algorithm>
 
 namespace {
 const ExerciseFrameLayout &frameLayout()
@@ -47,26 +46,6 @@ const ExerciseFrameLayout &frameLayout()
     return layout;
 }
 
-// A multi-line text box one line high: the text wraps at its width, it has no scroll bars, and
-// Tab moves on to the next control as in every other box.
-QPlainTextEdit *addTextBox(QWidget *parent, const QString &name, const QRect &geometry,
-                           const QFont &font)
-{
-    auto *box = new QPlainTextEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    box->setFont(font);
-    box->setTabChangesFocus(true);
-    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QTextOption centred = box->document()->defaultTextOption();
-    centred.setAlignment(Qt::AlignHCenter);
-    centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    box->document()->setDefaultTextOption(centred);
-    return box;
-}
-
 // Replacing the first run of `width` spaces by one space until no such run is left: a run of n
 // spaces keeps (n - 1) % (width - 1) + 1 of them. One pass, however long the answer.
 QString collapseSpaces(const QString &text, qsizetype width)
@@ -91,28 +70,40 @@ QString collapseSpaces(const QString &text, qsizetype width)
     return collapsed;
 }
 
-void copyColumn(std::vector<QString> &list, QStringView NumberItems::Item::*column)
+// The look of a box of the line: the text wraps at its width, centred, with no scroll bars, and
+// Tab moves on to the next control as in every other box.
+void setLineLook(QPlainTextEdit &box)
 {
-    for (std::size_t i = 0; i < list.size(); ++i)
-        list.at(i) = (NumberItems::items.at(i).*column).toString();
+    box.setTabChangesFocus(true);
+    setOneLineLook(box, Qt::AlignHCenter, QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
-constexpr int lastStandard = int(NumberItems::standardCount) - 1;
-constexpr int lastExtended = int(NumberItems::items.size()) - 1;
+const NumberItems::Item &itemAt(int index)
+{
+    return NumberItems::items.at(std::size_t(index));
+}
 } // namespace
 
-z03d7::z03d7(Program &program) : ExerciseForm(program, QStringLiteral("z03d7"), frameLayout()) {}
+z03d7::z03d7(Program &program)
+    : ExerciseForm(program, QStringLiteral("z03d7"), frameLayout()),
+      m_run(NumberItems::runRules(), program.randomDraw())
+{
+}
+
+z03d7::~z03d7() = default;
 
 void z03d7::buildExercise(QWidget &client)
 {
     const QFont buttonFont = windowFont("MS Sans Serif", 9.75);
     const QFont boxFont = windowFont("MS Serif", 13.5);
     const QFont arial = windowFont("Arial", 12);
+    auto view = std::make_unique<View>();
 
     QPushButton *start = addButton(&client, QStringLiteral("Command1"), QStringLiteral("&Start"),
                                    Twips::rect(0, 0, 1095, 495), buttonFont);
     setColours(*start, windowColour());
     connect(start, &QPushButton::clicked, this, &z03d7::Command1_Click);
+    view->start = start;
 
     QPushButton *solution =
         addButton(&client, QStringLiteral("Command4"), QStringLiteral("Sol&ution"),
@@ -120,54 +111,64 @@ void z03d7::buildExercise(QWidget &client)
     setColours(*solution, windowColour());
     solution->setEnabled(false);
     connect(solution, &QPushButton::clicked, this, &z03d7::Command4_Click);
+    view->solution = solution;
 
-    addLabel(&client, QStringLiteral("Label7"), QString(), Twips::rect(120, 600, 375, 375), arial);
-    addLabel(&client, QStringLiteral("Label2"), QStringLiteral("Write the numbers in words."),
-             Twips::rect(480, 600, 4095, 375), arial);
+    view->number = addLabel(&client, QStringLiteral("Label7"), QString(),
+                            Twips::rect(120, 600, 375, 375), arial);
+    view->title =
+        addLabel(&client, QStringLiteral("Label2"), QStringLiteral("Write the numbers in words."),
+                 Twips::rect(480, 600, 4095, 375), arial);
 
     auto *log = new LogBox(&client);
     log->setObjectName(QStringLiteral("Text3"));
     log->setGeometry(Twips::rect(240, 1080, 8655, 2535));
     log->setFont(boxFont);
-    log->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     log->setTabChangesFocus(true);
-    log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     log->setAccessibleName(QStringLiteral("Numbers answered"));
-    connect(log, &QPlainTextEdit::textChanged, this, &z03d7::Text3_Change);
+    view->log = log;
 
     ImageBox *plate = addImage(&client, QStringLiteral("Image1"), Twips::rect(60, 3735, 945, 720),
                                loadPicture(QStringLiteral(":/plate.svg")));
     plate->setAccessibleName(QStringLiteral("Plate: the number is a name here"));
     setSingleBorder(*plate);
     plate->hide();
+    view->plate = plate;
 
     QLabel *numeral = addLabel(&client, QStringLiteral("Label8"), QString(),
                                Twips::rect(150, 3840, 750, 495), windowFont("MS Sans Serif", 13.5));
     setSingleBorder(*numeral);
     numeral->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setColours(*numeral, QColor(0xFF, 0xFF, 0xFF));
+    view->numeral = numeral;
 
-    QPlainTextEdit *answer =
-        addTextBox(&client, QStringLiteral("Text2"), Twips::rect(1080, 3840, 3255, 495), boxFont);
+    auto *answer = new AnswerBox(&client);
+    answer->setObjectName(QStringLiteral("Text2"));
+    answer->setGeometry(Twips::rect(1080, 3840, 3255, 495));
+    answer->setFont(boxFont);
+    setLineLook(*answer);
     setColours(*answer, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
     answer->installEventFilter(program.hungarianKeys());
     answer->setAccessibleName(QStringLiteral("The number in words"));
+    setAnswerBox(answer);
+    view->answer = answer;
 
-    QPlainTextEdit *noun =
-        addTextBox(&client, QStringLiteral("Text1"), Twips::rect(4320, 3840, 2175, 495), boxFont);
+    auto *noun = new QPlainTextEdit(&client);
+    noun->setObjectName(QStringLiteral("Text1"));
+    noun->setGeometry(Twips::rect(4320, 3840, 2175, 495));
+    noun->setFont(boxFont);
+    setLineLook(*noun);
     noun->setReadOnly(true);
     noun->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     nameByContents(*noun, QStringLiteral("Noun after the number"));
+    view->noun = noun;
 
     QPushButton *next = addButton(&client, QStringLiteral("Command2"), QStringLiteral("&Next"),
                                   Twips::rect(3600, 4560, 1215, 495), buttonFont);
     setColours(*next, windowColour());
     next->setEnabled(false);
     connect(next, &QPushButton::clicked, this, &z03d7::Command2_Click);
-    if (auto *form = qobject_cast<FormWidget *>(client.window()))
-        form->setDefaultButton(next);
+    setDefaultButton(next);
+    view->next = next;
 
     QLabel *hint = addLabel(&client, QStringLiteral("Label5"),
                             QStringLiteral(" If you want to practise with an extended variant  of "
@@ -176,10 +177,17 @@ void z03d7::buildExercise(QWidget &client)
     setSingleBorder(*hint);
     hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setColours(*hint, QColor(0xC0, 0xFF, 0xC0));
+    view->hint = hint;
 
-    connect(addButton(&client, QStringLiteral("Command9"), QStringLiteral("&Plus"),
-                      Twips::rect(7320, 4800, 735, 495), buttonFont),
-            &QPushButton::clicked, this, &z03d7::Command9_Click);
+    view->plus = addButton(&client, QStringLiteral("Command9"), QStringLiteral("&Plus"),
+                           Twips::rect(7320, 4800, 735, 495), buttonFont);
+    connect(view->plus, &QPushButton::clicked, this, &z03d7::Command9_Click);
+    m_view = std::move(view);
+}
+
+void z03d7::unload()
+{
+    m_view.reset();
 }
 
 QStringList z03d7::frontToBack() const
@@ -201,91 +209,62 @@ QStringList z03d7::tabOrder() const
 void z03d7::opened(int exercise, OpenedFrom from)
 {
     ExerciseForm::opened(exercise, from);
-    control<QLabel>(QStringLiteral("Label7"))->setText(QStringLiteral("7."));
-    control<QLabel>(QStringLiteral("Label2"))
-        ->setText(QStringLiteral("Write the numbers in words:"));
-}
-
-z03d7::RunState z03d7::runState() const
-{
-    RunState state{cur, done, total, missed, plusmode, 0, false};
-    for (const QString &numeral : numerals)
-        state.emptied += numeral.isEmpty() ? 1 : 0;
-    state.curInPlay = cur >= 0 && std::size_t(cur) < numerals.size() && !numerals.at(cur).isEmpty();
-    return state;
+    m_view->number->setText(QStringLiteral("7."));
+    m_view->title->setText(QStringLiteral("Write the numbers in words:"));
 }
 
 void z03d7::loadExercise()
 {
     module1.setmessages();
-    egylista();
-    ketlista();
-    harlista();
-    done = 0;
-    cur = 0;
+    m_run.load();
     module1.msgtitle += QStringLiteral(" 7.");
     widget()->setWindowTitle(module1.msgtitle);
-    ctrl<QPushButton>("Command1").setFocus();
+    m_view->start->setFocus();
 }
 
 void z03d7::Command1_Click()
 {
     guarded([this] {
-        ctrl<QPushButton>("Command2").setEnabled(true);
-        ctrl<QPushButton>("Command4").setEnabled(true);
-        ctrl<QPushButton>("Command9").setEnabled(false);
-        ctrl<QPlainTextEdit>("Text3").clear();
-        egylista();
-        if (plusmode == 0) {
-            total = lastStandard + 1;
-            draw(0, lastStandard);
-        } else {
-            total = lastExtended + 1;
-            draw(0, lastExtended);
-        }
-        ctrl<QPlainTextEdit>("Text2").setFocus();
-        ctrl<QPushButton>("Command1").setEnabled(false);
-        ctrl<QPushButton>("Command2").setEnabled(true);
-        ctrl<QPushButton>("Command4").setEnabled(true);
+        View &view = *m_view;
+        view.next->setEnabled(true);
+        view.solution->setEnabled(true);
+        view.plus->setEnabled(false);
+        view.log->clear();
+        if (!showDraw(m_run.start(0)))
+            return;
+        view.answer->setFocus();
+        view.start->setEnabled(false);
+        view.next->setEnabled(true);
+        view.solution->setEnabled(true);
     });
 }
 
-void z03d7::draw(int lo, int hi)
+bool z03d7::showDraw(bool drawn)
 {
-    guarded([&] {
-        if (!(done < total)) {
-            showMessage(widget(), QMessageBox::Critical, module1.msgdone, module1.msgtitle);
-            ctrl<QPushButton>("Command2").setEnabled(false);
-            ctrl<QPushButton>("Command4").setEnabled(false);
-            ctrl<QPushButton>("Command9").setEnabled(true);
-            done = 0;
-            total = 0;
-            auto &start = ctrl<QPushButton>("Command1");
-            start.setEnabled(true);
-            start.setText(QStringLiteral("&Restart"));
-            start.setFocus();
-            return;
-        }
-        do {
-            cur = program.drawIndex(lo, hi);
-        } while (numerals.at(cur).isEmpty());
-        ctrl<QLabel>("Label8").setText(numerals.at(cur));
-        ctrl<QPlainTextEdit>("Text1").setPlainText(nouns.at(cur));
-        auto &plate = ctrl<ImageBox>("Image1");
-        plate.hide();
-        if (NumberItems::items.at(cur).plate)
-            plate.show();
-    });
+    if (drawn) {
+        const NumberItems::Item &item = itemAt(m_run.current());
+        m_view->numeral->setText(item.numeral.toString());
+        m_view->noun->setPlainText(item.noun.toString());
+        m_view->plate->hide();
+        if (item.plate)
+            m_view->plate->show();
+        return true;
+    }
+    if (!report(QMessageBox::Critical, module1.msgdone, module1.msgtitle))
+        return false;
+    View &view = *m_view;
+    view.next->setEnabled(false);
+    view.solution->setEnabled(false);
+    view.plus->setEnabled(true);
+    view.start->setEnabled(true);
+    view.start->setText(QStringLiteral("&Restart"));
+    view.start->setFocus();
+    return true;
 }
 
 void z03d7::Randi()
 {
-    guarded([this] {
-        if (plusmode == 0)
-            draw(0, lastStandard);
-        else
-            draw(0, lastExtended);
-    });
+    guarded([this] { showDraw(m_run.drawNext(0)); });
 }
 
 void z03d7::Command2_Click()
@@ -301,7 +280,7 @@ void z03d7::sp(const QString &pattern)
     guarded([&] {
         if (pattern.size() < 2 || pattern.count(u' ') != pattern.size())
             return;
-        auto &answer = ctrl<QPlainTextEdit>("Text2");
+        AnswerBox &answer = *m_view->answer;
         const QString typed = boxText(*answer.document());
         if (!typed.contains(pattern))
             return;
@@ -316,7 +295,7 @@ void z03d7::sp(const QString &pattern)
 void z03d7::control()
 {
     guarded([this] {
-        if (trimSpaces(boxText(*ctrl<QPlainTextEdit>("Text2").document())) == keys.at(cur))
+        if (m_run.isRight(trimSpaces(boxText(*m_view->answer->document()))))
             accept();
         else
             reject();
@@ -326,7 +305,7 @@ void z03d7::control()
 void z03d7::reject()
 {
     guarded([this] {
-        missed = 1;
+        m_run.reject();
         program.beep();
         showMessage(widget(), QMessageBox::Warning, module1.msgwrong, module1.msgtitle);
     });
@@ -335,83 +314,46 @@ void z03d7::reject()
 void z03d7::accept()
 {
     guarded([this] {
-        auto &log = ctrl<LogBox>("Text3");
-        const QString entry = keys.at(cur) + u' ' + nouns.at(cur);
-        if (missed == 0) {
-            log.appendEntry(entry + QStringLiteral("; "));
-            numerals.at(cur).clear();
-            ++done;
-        } else {
-            log.appendEntry(entry + QStringLiteral("*; "));
-            missed = 0;
-        }
-        ctrl<QLabel>("Label8").clear();
-        ctrl<QPlainTextEdit>("Text1").clear();
-        auto &answer = ctrl<QPlainTextEdit>("Text2");
-        answer.clear();
-        answer.setFocus();
+        const QString entry = m_run.key() + u' ' + itemAt(m_run.current()).noun.toString();
+        const bool firstAttempt = m_run.accept(0);
+        View &view = *m_view;
+        view.log->appendEntry(entry +
+                              (firstAttempt ? QStringLiteral("; ") : QStringLiteral("*; ")));
+        view.numeral->clear();
+        view.noun->clear();
+        view.answer->clear();
+        view.answer->setFocus();
         Randi();
     });
 }
 
 void z03d7::Command4_Click()
 {
-    showMessage(widget(), QMessageBox::Warning,
-                QStringLiteral("The correct solution is: ") + keys.at(cur), module1.msgtitle);
-    // The window may have been closed while the message was up.
-    if (auto *answer = control<QPlainTextEdit>(QStringLiteral("Text2")))
-        answer->setFocus();
+    if (showSolution(m_run.key()))
+        m_view->answer->setFocus();
 }
 
 void z03d7::Command9_Click()
 {
     Change();
-    plusmode = 1;
-    for (const char *name : {"Label5", "Command9"}) {
-        if (auto *shown = control<QWidget>(QString::fromLatin1(name)))
-            shown->hide();
-    }
-    if (auto *start = control<QPushButton>(QStringLiteral("Command1")))
-        start->setFocus();
+    m_run.setExtended();
+    m_view->hint->hide();
+    m_view->plus->hide();
+    m_view->start->setFocus();
 }
 
 void z03d7::Change()
 {
     guarded([this] {
-        auto &start = ctrl<QPushButton>("Command1");
-        start.setEnabled(true);
-        start.setText(QStringLiteral("&Start"));
-        ctrl<QLabel>("Label5").show();
-        ctrl<QPushButton>("Command9").show();
-        ctrl<QPlainTextEdit>("Text1").clear();
-        ctrl<QPlainTextEdit>("Text2").clear();
-        ctrl<QLabel>("Label8").clear();
-        ctrl<QPlainTextEdit>("Text3").clear();
-        cur = 0;
-        done = 0;
-        total = 0;
-        plusmode = 0;
+        View &view = *m_view;
+        view.start->setEnabled(true);
+        view.start->setText(QStringLiteral("&Start"));
+        view.hint->show();
+        view.plus->show();
+        view.noun->clear();
+        view.answer->clear();
+        view.numeral->clear();
+        view.log->clear();
+        m_run.reset();
     });
-}
-
-void z03d7::Text3_Change()
-{
-    // The newest entries stay in view.
-    if (auto *log = control<QPlainTextEdit>(QStringLiteral("Text3")))
-        log->moveCursor(QTextCursor::End); // also scrolls to it
-}
-
-void z03d7::egylista()
-{
-    copyColumn(numerals, &NumberItems::Item::numeral);
-}
-
-void z03d7::ketlista()
-{
-    copyColumn(keys, &NumberItems::Item::key);
-}
-
-void z03d7::harlista()
-{
-    copyColumn(nouns, &NumberItems::Item::noun);
 }

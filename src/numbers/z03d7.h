@@ -1,11 +1,15 @@
 #pragma once
 
-#include "numberitems.h"
 #include "shell/exerciseform.h"
+#include "shell/firstattemptrun.h"
 
-#include <QString>
+#include <memory>
 
-#include <vector>
+class AnswerBox;
+class ImageBox;
+class LogBox;
+class QLabel;
+class QPlainTextEdit;
 
 // Exercise 7: a numeral is shown before a noun, and the learner writes the number in words in
 // the answer box Text2 between them; Enter checks the answer.
@@ -13,37 +17,28 @@ class z03d7 : public ExerciseForm {
     Q_OBJECT
 public:
     explicit z03d7(Program &program);
-    // The window's own procedure control() would hide the lookup of controls by name.
-    using ExerciseForm::control;
+    ~z03d7() override;
 
     void opened(int exercise, OpenedFrom from) override;
 
-    // What a run stands at, read without touching the window.
-    struct RunState {
-        int cur;
-        int done;
-        int total;
-        int missed;
-        int plusmode;
-        int emptied; // items out of play
-        bool curInPlay;
-    };
-    RunState runState() const;
+    // The run of the exercise, in its one bank.
+    const FirstAttemptRun &run() const { return m_run; }
 
 private:
     void buildExercise(QWidget &client) override;
     QStringList frontToBack() const override;
     QStringList tabOrder() const override;
     void loadExercise() override;
+    void unload() override;
 
     // Event handlers.
     void Command1_Click(); // Start and Restart
     void Command2_Click(); // Next
     void Command4_Click(); // Solution
     void Command9_Click(); // Plus
-    void Text3_Change();
 
-    void draw(int lo, int hi);
+    // Shows what a draw gave; false if the window was closed under the message of the run's end.
+    bool showDraw(bool drawn);
     void Randi();
     void sp(const QString &pattern);
     void control();
@@ -51,18 +46,22 @@ private:
     void accept();
     void Change();
 
-    void egylista();
-    void ketlista();
-    void harlista();
+    // The controls of the open window.
+    struct View {
+        QPushButton *start;    // Command1
+        QPushButton *solution; // Command4
+        QLabel *number;        // Label7
+        QLabel *title;         // Label2
+        LogBox *log;           // Text3
+        ImageBox *plate;       // Image1
+        QLabel *numeral;       // Label8
+        AnswerBox *answer;     // Text2
+        QPlainTextEdit *noun;  // Text1
+        QPushButton *next;     // Command2
+        QLabel *hint;          // Label5
+        QPushButton *plus;     // Command9
+    };
+    std::unique_ptr<View> m_view;
 
-    // The window's variables outlive its controls: only the load resets cur and done.
-    int cur = 0;
-    int done = 0;
-    int total = 0;
-    int missed = 0;
-    int plusmode = 0;
-
-    std::vector<QString> numerals = std::vector<QString>(NumberItems::items.size());
-    std::vector<QString> keys = std::vector<QString>(NumberItems::items.size());
-    std::vector<QString> nouns = std::vector<QString>(NumberItems::items.size());
+    FirstAttemptRun m_run;
 };

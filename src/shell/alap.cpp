@@ -51,6 +51,7 @@ FormWidget *alap::build()
     setColours(*end, windowColour());
     end->setAccessibleName(QStringLiteral("End: quit Zirmo"));
     connect(end, &QPushButton::clicked, this, [this] { program.end(); });
+    m_end = end;
 
     const QIcon picture(QStringLiteral(":/writinghand.svg"));
     QStringList tabOrder{end->objectName()};
@@ -102,8 +103,8 @@ void alap::load()
 
 void alap::focusEnd()
 {
-    if (auto *end = control<QPushButton>(QStringLiteral("Command1")))
-        end->setFocus();
+    if (isOpen() && m_end)
+        m_end->setFocus();
 }
 
 void alap::mnuHowClick()

@@ -2,6 +2,8 @@
 
 #include "form.h"
 
+#include <QPointer>
+
 // The main menu: opens the eight exercises.
 class alap : public Form {
     Q_OBJECT
@@ -15,4 +17,6 @@ private:
     FormWidget *build() override;
     void load() override;
     void mnuHowClick();
+
+    QPointer<QPushButton> m_end; // of the open window
 };

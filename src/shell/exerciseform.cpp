@@ -53,7 +53,27 @@ QPushButton *ExerciseForm::gotoButton(int exercise) const
 {
     if (exercise < 1 || exercise > 8)
         return nullptr;
-    return control<QPushButton>(m_layout.gotoButtons[exercise - 1]);
+    return isOpen() ? m_gotoButtons[std::size_t(exercise - 1)].data() : nullptr;
+}
+
+bool ExerciseForm::hosts(int exercise) const
+{
+    return exercise >= 1 && exercise <= 8 && &program.exerciseWindow(exercise) == this;
+}
+
+void ExerciseForm::setDefaultButton(QPushButton *button)
+{
+    // While the window is being built, the button knows its window before the form does.
+    FormWidget *form = widget();
+    if (!form && button)
+        form = qobject_cast<FormWidget *>(button->window());
+    if (form)
+        form->setDefaultButton(button);
+}
+
+bool ExerciseForm::showSolution(const QString &key, QMessageBox::Icon icon)
+{
+    return report(icon, QStringLiteral("The correct solution is: ") + key, module1.msgtitle);
 }
 
 void ExerciseForm::opened(int exercise, OpenedFrom from)
@@ -88,6 +108,7 @@ void ExerciseForm::buildMenus(FormWidget &form)
     QAction *ontop = options->addAction(QStringLiteral("On&Top"));
     ontop->setObjectName(QStringLiteral("mnuOntop"));
     ontop->setCheckable(true);
+    m_ontop = ontop;
     connect(ontop, &QAction::triggered, this, &ExerciseForm::ontopClick);
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
@@ -119,6 +140,7 @@ void ExerciseForm::buildFrameControls(QWidget &client)
     legend->setAccessibleDescription(QStringLiteral("The accented letters and the keys that type "
                                                     "them"));
     legend->hide();
+    m_legend = legend;
 
     QLabel *heading = addLabel(
         &client, QStringLiteral("Label4"), QStringLiteral("Go to exercise:"),
@@ -137,8 +159,9 @@ void ExerciseForm::buildFrameControls(QWidget &client)
             windowFont("MS Sans Serif", 13.5));
         setColours(*button, windowColour());
         button->setAccessibleName(QStringLiteral("Go to exercise %1").arg(exercise));
+        m_gotoButtons[std::size_t(exercise - 1)] = button;
         connect(button, &QPushButton::clicked, this, [this, exercise] {
-            if (&program.exerciseWindow(exercise) == this)
+            if (hosts(exercise))
                 switchExercise(exercise);
             else
                 program.openExercise(exercise, *this);
@@ -155,22 +178,20 @@ void ExerciseForm::buildFrameControls(QWidget &client)
 void ExerciseForm::load()
 {
     Module1::centerform(*widget());
-    widget()->findChild<QAction *>(QStringLiteral("mnuOntop"))->trigger();
+    m_ontop->trigger();
     loadExercise();
 }
 
 void ExerciseForm::charClick()
 {
-    auto *legend = control<QLabel>(m_layout.legendLabel);
-    if (!legend->isHidden()) {
-        legend->hide();
+    if (!m_legend->isHidden()) {
+        m_legend->hide();
         return;
     }
-    legend->show();
+    m_legend->show();
     if (!m_layout.charFocusesAnswer)
         return;
-    if (auto *answer = control<QWidget>(QStringLiteral("Text2"));
-        answer && answer->isVisibleTo(widget()))
+    if (QWidget *answer = answerBox(); answer && answer->isVisibleTo(widget()))
         answer->setFocus();
 }
 
@@ -182,11 +203,21 @@ void ExerciseForm::ontopClick(bool checked)
 
 void ExerciseForm::howClick()
 {
-    showMessage(widget(), QMessageBox::Information,
+    if (!report(QMessageBox::Information,
                 m_layout.howToFirstPart + module1.crlf + module1.crlf + FrameTexts::howToChar(),
-                module1.msgtitle);
+                module1.msgtitle))
+        return;
     if (!m_layout.howToFocusesText1)
         return;
-    if (auto *answer = control<QWidget>(QStringLiteral("Text1")))
+    if (QWidget *answer = answerBox())
         answer->setFocus();
+}
+
+QWidget *ExerciseForm::answerBox() const
+{
+    if (m_answerBox)
+        return m_answerBox;
+    // A window that has not said its box yet.
+    return control<QWidget>(m_layout.charFocusesAnswer ? QStringLiteral("Text2")
+                                                       : QStringLiteral("Text1"));
 }

@@ -49,8 +49,11 @@ class ExerciseForm : public Form {
 public:
     ExerciseForm(Program &program, const QString &name, const ExerciseFrameLayout &layout);
 
-    // The go-to button for an exercise (1 to 8).
+    // The go-to button for an exercise (1 to 8), while the window is open.
     QPushButton *gotoButton(int exercise) const;
+
+    // Whether this window is the one that hosts an exercise; the program says which.
+    bool hosts(int exercise) const;
 
     enum class OpenedFrom { MainMenu, ExerciseWindow };
     // What the opener does to the window it has just loaded for an exercise: by default the
@@ -70,6 +73,15 @@ protected:
 
     QWidget *client() const { return widget() ? widget()->client() : nullptr; }
 
+    // The box that "&Char" or "&How to..." gives the focus, where the frame's layout says so.
+    void setAnswerBox(QWidget *box) { m_answerBox = box; }
+    // The button that Enter clicks (none for nullptr).
+    void setDefaultButton(QPushButton *button);
+    // "The correct solution is: " and the key, over the window; false if the window was closed
+    // under the message (see report()).
+    bool showSolution(const QString &key,
+                                    QMessageBox::Icon icon = QMessageBox::Warning);
+
 private:
     FormWidget *build() final;
     void load() final;
@@ -80,7 +92,14 @@ private:
     void ontopClick(bool checked);
     void howClick();
 
+    QWidget *answerBox() const;
+
     const ExerciseFrameLayout &m_layout;
+    // The frame's controls of the open window.
+    std::array<QPointer<QPushButton>, 8> m_gotoButtons;
+    QPointer<QLabel> m_legend;
+    QPointer<QAction> m_ontop;
+    QPointer<QWidget> m_answerBox;
 };
 
 // The texts that the frames of the exercise windows show.

@@ -63,6 +63,7 @@ void Form::show()
         return;
     }
     m_widget = build();
+    ++m_openings;
     connect(m_widget, &FormWidget::closing, this, &Form::widgetClosing);
     load();
     if (m_widget && !m_widget->isVisible())
@@ -73,6 +74,14 @@ void Form::close()
 {
     if (m_widget)
         m_widget->close();
+}
+
+bool Form::report(QMessageBox::Icon icon, const QString &text, const QString &title)
+{
+    const int opening = m_openings;
+    const bool wasOpen = isOpen();
+    showMessage(m_widget, icon, text, title);
+    return wasOpen && isOpen() && m_openings == opening;
 }
 
 void Form::widgetClosing()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
@@ -49,6 +50,11 @@ public:
     // Runs the unload handling and destroys the widget; nothing happens if it is closed.
     void close();
 
+    // Shows a modal message over the window and waits for it to be closed. True if this same
+    // opening of the window is still open then: a window closed under the box, even if opened
+    // again since, is not, and the handler that asked must not touch it any more.
+    [[nodiscard]] bool report(QMessageBox::Icon icon, const QString &text, const QString &title);
+
     template <typename Control> Control *control(const QString &name) const
     {
         return m_widget ? m_widget->findChild<Control *>(name) : nullptr;
@@ -77,6 +83,7 @@ private:
 
     QString m_name;
     QPointer<FormWidget> m_widget;
+    int m_openings = 0;
 };
 
 // Enter clicks the button that has the focus, or else the default button of the window, as

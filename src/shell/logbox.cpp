@@ -92,13 +92,19 @@ private:
 };
 } // namespace
 
-LogBox::LogBox(QWidget *parent) : QPlainTextEdit(parent)
+LogBox::LogBox(QWidget *parent, Qt::ScrollBarPolicy verticalScrollBar) : QPlainTextEdit(parent)
 {
     auto *text = new QTextDocument(this);
     text->setDocumentLayout(new RunningTextLayout(text));
     text->setUndoRedoEnabled(false);
     setDocument(text);
     setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(verticalScrollBar);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(this, &QPlainTextEdit::textChanged, this,
+            [this] { moveCursor(QTextCursor::End); }); // also scrolls to it
 }
 
 void LogBox::appendEntry(const QString &text)

@@ -7,13 +7,14 @@
 // for the caret and the painting that follow), only what it changes is drawn again, and nothing
 // is kept for undo.
 //
-// A drill's log adopts it by creating its box as a LogBox (same name, geometry and font as
-// before) and adding each entry with appendEntry instead of moving the caret and inserting.
+// The box sets itself up: read-only, selectable, wrapped at its width, no horizontal scroll bar,
+// and after every change its caret goes to the end, which keeps the newest line in view.
 class LogBox : public QPlainTextEdit {
     Q_OBJECT
 public:
-    explicit LogBox(QWidget *parent = nullptr);
+    explicit LogBox(QWidget *parent = nullptr,
+                    Qt::ScrollBarPolicy verticalScrollBar = Qt::ScrollBarAlwaysOn);
 
-    // Adds text at the end of the log, wherever the caret is; it does not move the caret.
+    // Adds text at the end of the log.
     void appendEntry(const QString &text);
 };

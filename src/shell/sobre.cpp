@@ -19,6 +19,10 @@ QLabel *addTimesLabel(QWidget *parent, const QString &name, const QString &text,
 }
 } // namespace
 
+sobre::sobre(Program &program) : Form(program, QStringLiteral("sobre")) {}
+
+sobre::~sobre() = default;
+
 const QString sobre::informationText(const QString &crlf)
 {
     return QStringLiteral("     Zirmo! drills the case suffixes, the numbers and the verb forms of "
@@ -84,8 +88,10 @@ FormWidget *sobre::build()
     notepad->setCursor(Qt::ArrowCursor);
     notepad->setAccessibleName(QStringLiteral("More information about Zirmo"));
     connect(notepad, &ImageBox::clicked, this, &sobre::image2Click);
-    addImage(panel, QStringLiteral("Image1"), Twips::rect(4560, 120, 495, 495), Picture())
-        ->setAccessibleName(QStringLiteral("Zirmo emblem"));
+    auto view = std::make_unique<View>();
+    view->emblem =
+        addImage(panel, QStringLiteral("Image1"), Twips::rect(4560, 120, 495, 495), Picture());
+    view->emblem->setAccessibleName(QStringLiteral("Zirmo emblem"));
 
     const char *frames[] = {":/emblem-a.svg", ":/emblem-b.svg", ":/emblem-c.svg"};
     for (int i = 0; i < 3; ++i) {
@@ -93,6 +99,7 @@ FormWidget *sobre::build()
                                     Twips::rect(240 + 720 * i, 3000, 615, 495),
                                     loadPicture(QString::fromLatin1(frames[i])));
         holder->hide();
+        view->frames[std::size_t(i)] = holder;
     }
 
     QPushButton *ok =
@@ -102,12 +109,14 @@ FormWidget *sobre::build()
     ok->hide();
     ok->raise();
     connect(ok, &QPushButton::clicked, this, [this] { close(); });
+    view->ok = ok;
 
     auto *handOverTimer = new QTimer(form);
     handOverTimer->setObjectName(QStringLiteral("Timer1"));
     handOverTimer->setInterval(800);
     connect(handOverTimer, &QTimer::timeout, this, &sobre::timer1Tick);
     handOverTimer->start();
+    view->handOverTimer = handOverTimer;
     auto *animationTimer = new QTimer(form);
     animationTimer->setObjectName(QStringLiteral("Timer2"));
     animationTimer->setInterval(700);
@@ -116,6 +125,7 @@ FormWidget *sobre::build()
 
     form->adjustSize();
     form->setFixedSize(form->size());
+    m_view = std::move(view);
     return form;
 }
 
@@ -123,16 +133,15 @@ void sobre::load()
 {
     Module1::centerform(*widget());
     setKeepOnTop(*widget(), true);
-    control<ImageBox>(QStringLiteral("Image1"))
-        ->setPicture(control<ImageBox>(QStringLiteral("Image3"))->picture());
+    m_view->emblem->setPicture(m_view->frames[0]->picture());
     widget()->show();
     if (module1.aboutshown == 0) {
         widget()->setCursor(Qt::WaitCursor);
-        control<QPushButton>(QStringLiteral("Command1"))->hide();
+        m_view->ok->hide();
     } else {
         widget()->setCursor(Qt::ArrowCursor);
-        control<QPushButton>(QStringLiteral("Command1"))->show();
-        control<QTimer>(QStringLiteral("Timer1"))->stop();
+        m_view->ok->show();
+        m_view->handOverTimer->stop();
     }
 }
 
@@ -140,21 +149,23 @@ void sobre::unload()
 {
     module1.aboutshown = 1;
     m_handOverDue = false;
+    m_view.reset();
 }
 
 void sobre::showAbout()
 {
     show();
-    control<QTimer>(QStringLiteral("Timer1"))->stop();
+    if (!m_view)
+        return;
+    m_view->handOverTimer->stop();
     widget()->setCursor(Qt::ArrowCursor);
-    auto *ok = control<QPushButton>(QStringLiteral("Command1"));
-    ok->setEnabled(true);
-    ok->show();
+    m_view->ok->setEnabled(true);
+    m_view->ok->show();
 }
 
 void sobre::timer1Tick()
 {
-    control<QTimer>(QStringLiteral("Timer1"))->stop();
+    m_view->handOverTimer->stop();
     if (m_messageOpen)
         m_handOverDue = true;
     else
@@ -169,14 +180,11 @@ void sobre::handOver()
 
 void sobre::timer2Tick()
 {
-    auto *current = control<ImageBox>(QStringLiteral("Image1"));
-    const Picture shown = current->picture();
-    auto holder = [this](int index) {
-        return control<ImageBox>(QStringLiteral("Image%1").arg(index))->picture();
-    };
-    for (int index = 3; index <= 5; ++index) {
-        if (holder(index) == shown) {
-            current->setPicture(holder(index == 5 ? 3 : index + 1));
+    const Picture shown = m_view->emblem->picture();
+    const auto &frames = m_view->frames;
+    for (std::size_t index = 0; index < frames.size(); ++index) {
+        if (frames[index]->picture() == shown) {
+            m_view->emblem->setPicture(frames[(index + 1) % frames.size()]->picture());
             return;
         }
     }
@@ -185,9 +193,9 @@ void sobre::timer2Tick()
 void sobre::image2Click()
 {
     m_messageOpen = true;
-    showMessage(widget(), QMessageBox::Information, informationText(module1.crlf),
-                QStringLiteral("About Zirmo!"));
+    const bool stillOpen = report(QMessageBox::Information, informationText(module1.crlf),
+                                  QStringLiteral("About Zirmo!"));
     m_messageOpen = false;
-    if (m_handOverDue && isOpen())
+    if (m_handOverDue && stillOpen)
         handOver();
 }

@@ -4,13 +4,18 @@
 
 #include <QPixmap>
 
+#include <array>
+#include <memory>
+
 class ImageBox;
+class QTimer;
 
 // The start-up window, which later serves as the About window.
 class sobre : public Form {
     Q_OBJECT
 public:
-    explicit sobre(Program &program) : Form(program, QStringLiteral("sobre")) {}
+    explicit sobre(Program &program);
+    ~sobre() override;
 
     // Opens the window from an About command: in About mode whatever its load chose.
     void showAbout();
@@ -26,6 +31,15 @@ private:
     void timer2Tick();
     void image2Click();
     void handOver();
+
+    // The controls of the open window.
+    struct View {
+        ImageBox *emblem;                 // Image1, which shows one of the frames in turn
+        std::array<ImageBox *, 3> frames; // Image3 to Image5
+        QPushButton *ok;                  // Command1
+        QTimer *handOverTimer;            // Timer1
+    };
+    std::unique_ptr<View> m_view;
 
     // The hand-over waits while the information message is open, so the window is never
     // destroyed under it.

@@ -125,3 +125,37 @@ const std::array<Item, 46> tar = {{
     {u"utca", u"utcát"},               // 45
 }};
 } // namespace WordBanks
+
+namespace WordBanks {
+namespace {
+template <std::size_t N>
+FirstAttemptRun::Bank runBank(const std::array<Item, N> &items, std::size_t standard)
+{
+    FirstAttemptRun::Bank bank{{}, int(standard)};
+    for (const Item &item : items)
+        bank.keys.push_back(item.key.toString());
+    return bank;
+}
+} // namespace
+
+const Item &item(int bank, int index)
+{
+    const auto at = std::size_t(index);
+    switch (bank) {
+    case 0:
+        return ban.at(at);
+    case 1:
+        return on.at(at);
+    default:
+        return tar.at(at);
+    }
+}
+
+FirstAttemptRun::Rules runRules()
+{
+    return {
+        .banks = {runBank(ban, banStandard), runBank(on, onStandard), runBank(tar, tarStandard)},
+        .keyOfLastDraw = true,
+        .refillOnLoad = false};
+}
+} // namespace WordBanks

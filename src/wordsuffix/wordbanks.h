@@ -3,6 +3,8 @@
 // The material of exercises 1 to 3: for each exercise its base words (the prompts) and the
 // suffixed forms the learner must produce (the keys), index for index.
 
+#include "shell/firstattemptrun.h"
+
 #include <QStringView>
 
 #include <array>
@@ -26,5 +28,12 @@ extern const std::array<Item, 46> tar;
 constexpr std::size_t banStandard = 18;
 constexpr std::size_t onStandard = 22;
 constexpr std::size_t tarStandard = 17;
+
+// An item of exercise 1, 2 or 3 by bank (0 to 2) and index.
+const Item &item(int bank, int index);
+
+// The three exercises as one run of items that leave play when right at the first attempt;
+// bank 0 is exercise 1. The key stays that of the last draw.
+FirstAttemptRun::Rules runRules();
 
 } // namespace WordBanks

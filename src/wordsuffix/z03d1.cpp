@@ -1,18 +1,17 @@
 #include "z03d1.h"
 
+#include "wordbanks.h"
+
+#include "shell/answerbox.h"
 #include "shell/answers.h"
 #include "shell/controls.h"
 #include "shell/desktop.h"
 #include "shell/logbox.h"
 #include "shell/program.h"
 
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-
-#include <optional>
 
 namespace {
 const ExerciseFrameLayout &frameLayout()
@@ -47,49 +46,20 @@ const ExerciseFrameLayout &frameLayout()
     return layout;
 }
 
-// The word box: whenever it gets the focus its caret goes to the end of the word, where the
-// stem may need changing. Qt would select the whole text on a Tab instead.
-class WordBox : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void focusInEvent(QFocusEvent *event) override
-    {
-        QLineEdit::focusInEvent(event);
-        end(false);
-    }
-};
-
-template <std::size_t N>
-void copyColumn(std::vector<QString> &list, const std::array<WordBanks::Item, N> &bank,
-                QStringView WordBanks::Item::*column)
-{
-    for (std::size_t i = 0; i < list.size(); ++i)
-        list.at(i) = (bank.at(i).*column).toString();
-}
-
-// The highest index that a run of an exercise draws from, by variant.
-std::optional<int> rangeTop(int exnum, int plusmode)
-{
-    using namespace WordBanks;
-    const auto top = [plusmode](std::size_t standard, std::size_t all) {
-        return int(plusmode == 1 ? all : standard) - 1;
-    };
-    switch (exnum) {
-    case 1:
-        return top(banStandard, ban.size());
-    case 2:
-        return top(onStandard, on.size());
-    case 3:
-        return top(tarStandard, tar.size());
-    default:
-        return std::nullopt;
-    }
-}
 } // namespace
 
-z03d1::z03d1(Program &program) : ExerciseForm(program, QStringLiteral("z03d1"), frameLayout()) {}
+z03d1::z03d1(Program &program)
+    : ExerciseForm(program, QStringLiteral("z03d1"), frameLayout()),
+      m_run(WordBanks::runRules(), program.randomDraw())
+{
+}
+
+z03d1::~z03d1() = default;
+
+int z03d1::runBank() const
+{
+    return module1.exnum - 1;
+}
 
 void z03d1::buildExercise(QWidget &client)
 {
@@ -97,39 +67,37 @@ void z03d1::buildExercise(QWidget &client)
     const QFont boxFont = windowFont("MS Serif", 13.5);
     const QFont arial = windowFont("Arial", 12);
 
+    auto view = std::make_unique<View>();
     auto *log = new LogBox(&client);
     log->setObjectName(QStringLiteral("Text3"));
     log->setGeometry(Twips::rect(240, 1080, 8655, 2535));
     log->setFont(boxFont);
-    log->setReadOnly(true);
-    log->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     log->setAccessibleName(QStringLiteral("Words answered"));
-    connect(log, &QPlainTextEdit::textChanged, this, &z03d1::Text3_Change);
+    view->log = log;
 
-    connect(addButton(&client, QStringLiteral("Command9"), QStringLiteral("&Plus"),
-                      Twips::rect(7320, 4800, 735, 495), buttonFont),
-            &QPushButton::clicked, this, &z03d1::Command9_Click);
+    view->plus = addButton(&client, QStringLiteral("Command9"), QStringLiteral("&Plus"),
+                           Twips::rect(7320, 4800, 735, 495), buttonFont);
+    connect(view->plus, &QPushButton::clicked, this, &z03d1::Command9_Click);
     QPushButton *again =
         addButton(&client, QStringLiteral("Command6"), QStringLiteral("3&a"),
                   Twips::rect(8040, 0, 615, 495), windowFont("MS Sans Serif", 13.5));
     again->setAccessibleName(QStringLiteral("Exercise 3, second way in"));
     connect(again, &QPushButton::clicked, this, &z03d1::Command6_Click);
+    view->again = again;
 
     QPushButton *solution =
         addButton(&client, QStringLiteral("Command4"), QStringLiteral("S&olution"),
                   Twips::rect(1080, 0, 1095, 495), buttonFont);
     solution->setEnabled(false);
     connect(solution, &QPushButton::clicked, this, &z03d1::Command4_Click);
+    view->solution = solution;
 
     QPushButton *next = addButton(&client, QStringLiteral("Command2"), QStringLiteral("&Next"),
                                   Twips::rect(3600, 4560, 1215, 495), buttonFont);
     next->setEnabled(false);
     connect(next, &QPushButton::clicked, this, &z03d1::Command2_Click);
-    if (auto *form = qobject_cast<FormWidget *>(client.window()))
-        form->setDefaultButton(next);
+    setDefaultButton(next);
+    view->next = next;
 
     auto *suffix = new QLineEdit(&client);
     suffix->setObjectName(QStringLiteral("Text2"));
@@ -138,26 +106,31 @@ void z03d1::buildExercise(QWidget &client)
     setColours(*suffix, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
     suffix->installEventFilter(program.hungarianKeys());
     suffix->setAccessibleName(QStringLiteral("Suffix"));
+    setAnswerBox(suffix);
+    view->suffix = suffix;
 
-    connect(addButton(&client, QStringLiteral("Command1"), QStringLiteral("&Start"),
-                      Twips::rect(0, 0, 1095, 495), buttonFont),
-            &QPushButton::clicked, this, &z03d1::Command1_Click);
+    view->start = addButton(&client, QStringLiteral("Command1"), QStringLiteral("&Start"),
+                            Twips::rect(0, 0, 1095, 495), buttonFont);
+    connect(view->start, &QPushButton::clicked, this, &z03d1::Command1_Click);
 
-    auto *word = new WordBox(&client);
+    auto *word = new AnswerLine(&client);
     word->setObjectName(QStringLiteral("Text1"));
     word->setGeometry(Twips::rect(3120, 3840, 2055, 495));
     word->setFont(boxFont);
     word->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     word->installEventFilter(program.hungarianKeys());
     nameByContents(*word, QStringLiteral("Word to complete"));
+    view->word = word;
 
-    addLabel(&client, QStringLiteral("Label7"), QString(), Twips::rect(120, 600, 375, 375), arial);
+    view->number = addLabel(&client, QStringLiteral("Label7"), QString(),
+                            Twips::rect(120, 600, 375, 375), arial);
     QLabel *suffixes =
         addLabel(&client, QStringLiteral("Label3"), QString(), Twips::rect(480, 3840, 2175, 495),
                  windowFont("MS Sans Serif", 13.5));
     setSingleBorder(*suffixes);
     suffixes->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setColours(*suffixes, QColor(0xCC, 0x98, 0x66));
+    view->suffixes = suffixes;
 
     QLabel *hint = addLabel(&client, QStringLiteral("Label5"),
                             QStringLiteral(" If you want to practise with an extended variant  of "
@@ -166,9 +139,16 @@ void z03d1::buildExercise(QWidget &client)
     setSingleBorder(*hint);
     hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setColours(*hint, QColor(0xC0, 0xFF, 0xC0));
+    view->hint = hint;
 
     addLabel(&client, QStringLiteral("Label2"), QStringLiteral("Put in the correct  suffixes:"),
              Twips::rect(480, 600, 4095, 375), arial);
+    m_view = std::move(view);
+}
+
+void z03d1::unload()
+{
+    m_view.reset();
 }
 
 QStringList z03d1::frontToBack() const
@@ -198,18 +178,17 @@ void z03d1::labelExercise(int exercise)
         {"2.", "-n/-on/-en/-ön", QColor(0xCC, 0x98, 0x66)},
         {"3.", "-t/-ot/-at/-et/-öt", QColor(0xFF, 0xFF, 0x80)},
     };
-    if (exercise < 1 || exercise > 3)
+    if (!hosts(exercise))
         return;
     const SuffixSet &set = sets[exercise - 1];
-    control<QLabel>(QStringLiteral("Label7"))->setText(QString::fromUtf8(set.number));
-    auto *suffixes = control<QLabel>(QStringLiteral("Label3"));
-    suffixes->setText(QString::fromUtf8(set.suffixes));
-    setColours(*suffixes, set.background);
+    m_view->number->setText(QString::fromUtf8(set.number));
+    m_view->suffixes->setText(QString::fromUtf8(set.suffixes));
+    setColours(*m_view->suffixes, set.background);
 }
 
 void z03d1::opened(int exercise, OpenedFrom from)
 {
-    if (exercise < 1 || exercise > 3)
+    if (!hosts(exercise))
         return;
     QPushButton *own = gotoButton(exercise);
     // Only the way in from another exercise window focuses "&3" first; from the main menu the
@@ -226,15 +205,14 @@ void z03d1::loadExercise()
     module1.setmessages();
     felir();
     widget()->setWindowTitle(module1.msgtitle);
-    done = 0;
-    cur = 0;
-    ctrl<QPushButton>("Command1").setFocus();
+    m_run.load();
+    m_view->start->setFocus();
 }
 
 void z03d1::felir()
 {
     module1.setmessages();
-    if (module1.exnum >= 1 && module1.exnum <= 3) {
+    if (hosts(module1.exnum)) {
         labelExercise(module1.exnum);
         module1.msgtitle += QStringLiteral(" %1.").arg(module1.exnum);
     }
@@ -244,94 +222,43 @@ void z03d1::felir()
 void z03d1::Command1_Click()
 {
     guarded([this] {
-        ctrl<QPushButton>("Command2").setEnabled(true);
-        ctrl<QPlainTextEdit>("Text3").clear();
-        switch (module1.exnum) {
-        case 1:
-            banlista();
-            banblista();
-            break;
-        case 2:
-            onlista();
-            onblista();
-            break;
-        case 3:
-            tarlista();
-            tarblista();
-            break;
-        }
-        if (const std::optional<int> top = rangeTop(module1.exnum, plusmode)) {
-            total = *top + 1;
+        View &view = *m_view;
+        view.next->setEnabled(true);
+        view.log->clear();
+        if (m_run.isValid(runBank())) {
             module1.msgtitle = QStringLiteral("Velmor! ---  3. Lecke: %1").arg(module1.exnum);
-            draw(0, *top);
+            if (!showDraw(m_run.start(runBank())))
+                return;
         }
-        ctrl<QLineEdit>("Text2").setFocus();
-        ctrl<QPushButton>("Command1").setEnabled(false);
-        ctrl<QPushButton>("Command2").setEnabled(true);
-        ctrl<QPushButton>("Command4").setEnabled(true);
+        view.suffix->setFocus();
+        view.start->setEnabled(false);
+        view.next->setEnabled(true);
+        view.solution->setEnabled(true);
     });
 }
 
-z03d1::Bank z03d1::bank(int exercise)
+bool z03d1::showDraw(bool drawn)
 {
-    switch (exercise) {
-    case 1:
-        return {&banprompts, &bankeys};
-    case 2:
-        return {&onprompts, &onkeys};
-    case 3:
-        return {&tarprompts, &tarkeys};
-    default:
-        return {};
+    if (drawn) {
+        m_view->word->setText(WordBanks::item(runBank(), m_run.current()).prompt.toString());
+        return true;
     }
-}
-
-z03d1::RunState z03d1::runState() const
-{
-    RunState state{cur, done, total, plusmode, 0, false};
-    const std::vector<QString> *prompts = module1.exnum == 1   ? &banprompts
-                                          : module1.exnum == 2 ? &onprompts
-                                          : module1.exnum == 3 ? &tarprompts
-                                                               : nullptr;
-    if (!prompts)
-        return state;
-    for (const QString &prompt : *prompts)
-        state.emptied += prompt.isEmpty() ? 1 : 0;
-    state.curInPlay = cur >= 0 && std::size_t(cur) < prompts->size() && !prompts->at(cur).isEmpty();
-    return state;
-}
-
-void z03d1::draw(int lo, int hi)
-{
-    guarded([&] {
-        if (!(done < total)) {
-            showMessage(widget(), QMessageBox::Critical, module1.msgdone, module1.msgtitle);
-            ctrl<QPushButton>("Command2").setEnabled(false);
-            ctrl<QPushButton>("Command4").setEnabled(false);
-            done = 0;
-            total = 0;
-            auto &start = ctrl<QPushButton>("Command1");
-            start.setEnabled(true);
-            start.setText(QStringLiteral("&Restart"));
-            start.setFocus();
-            return;
-        }
-        const Bank items = bank(module1.exnum);
-        if (!items.prompts)
-            return;
-        do {
-            cur = program.drawIndex(lo, hi);
-        } while (items.prompts->at(cur).isEmpty());
-        ctrl<QLineEdit>("Text1").setText(items.prompts->at(cur));
-        key = items.keys->at(cur);
-    });
+    if (!report(QMessageBox::Critical, module1.msgdone, module1.msgtitle))
+        return false;
+    View &view = *m_view;
+    view.next->setEnabled(false);
+    view.solution->setEnabled(false);
+    view.start->setEnabled(true);
+    view.start->setText(QStringLiteral("&Restart"));
+    view.start->setFocus();
+    return true;
 }
 
 void z03d1::Randi()
 {
     guarded([this] {
-        if (const std::optional<int> top = rangeTop(module1.exnum, plusmode))
-            draw(0, *top);
+        if (m_run.isValid(runBank()))
+            showDraw(m_run.drawNext(runBank()));
     });
 }
 
@@ -343,9 +270,9 @@ void z03d1::Command2_Click()
 void z03d1::control()
 {
     guarded([this] {
-        const QString answer = trimSpaces(ctrl<QLineEdit>("Text1").text()) +
-                               trimSpaces(ctrl<QLineEdit>("Text2").text());
-        if (answer == key)
+        const QString answer =
+            trimSpaces(m_view->word->text()) + trimSpaces(m_view->suffix->text());
+        if (m_run.isRight(answer))
             accept();
         else
             reject();
@@ -355,7 +282,7 @@ void z03d1::control()
 void z03d1::reject()
 {
     guarded([this] {
-        missed = 1;
+        m_run.reject();
         program.beep();
         showMessage(widget(), QMessageBox::Warning, module1.msgwrong, module1.msgtitle);
     });
@@ -364,48 +291,38 @@ void z03d1::reject()
 void z03d1::accept()
 {
     guarded([this] {
-        auto &log = ctrl<LogBox>("Text3");
-        if (missed == 0) {
-            log.appendEntry(key + QStringLiteral("; "));
-            if (const Bank items = bank(module1.exnum); items.prompts)
-                items.prompts->at(cur).clear();
-            ++done;
-        } else {
-            log.appendEntry(key + QStringLiteral("*; "));
-            missed = 0;
-        }
-        ctrl<QLineEdit>("Text1").clear();
+        const QString key = m_run.key();
+        const bool firstAttempt = m_run.accept(runBank());
+        View &view = *m_view;
+        view.log->appendEntry(key + (firstAttempt ? QStringLiteral("; ") : QStringLiteral("*; ")));
+        view.word->clear();
         // Emptied by a new text rather than clear(), which would keep every answer for undo.
-        auto &suffix = ctrl<QLineEdit>("Text2");
-        suffix.setText(QString());
-        suffix.setFocus();
+        view.suffix->setText(QString());
+        view.suffix->setFocus();
         Randi();
     });
 }
 
 void z03d1::Command4_Click()
 {
-    guarded([this] {
-        showMessage(widget(), QMessageBox::Warning,
-                    QStringLiteral("The correct solution is: ") + key, module1.msgtitle);
-    });
+    guarded([this] { showSolution(m_run.key()); });
 }
 
 void z03d1::Command9_Click()
 {
     guarded([this] {
         Change();
-        plusmode = 1;
-        ctrl<QLabel>("Label5").hide();
-        ctrl<QPushButton>("Command9").hide();
-        ctrl<QPushButton>("Command1").setFocus();
+        m_run.setExtended();
+        m_view->hint->hide();
+        m_view->plus->hide();
+        m_view->start->setFocus();
     });
 }
 
 void z03d1::switchExercise(int exercise)
 {
     guarded([&] {
-        if (exercise < 1 || exercise > 3)
+        if (!hosts(exercise))
             return;
         fals();
         Change();
@@ -423,7 +340,7 @@ void z03d1::Command6_Click()
         Change();
         module1.exnum = 3;
         labelExercise(3);
-        ctrl<QPushButton>("Command6").setEnabled(false);
+        m_view->again->setEnabled(false);
     });
 }
 
@@ -438,55 +355,14 @@ void z03d1::fals()
 void z03d1::Change()
 {
     guarded([this] {
-        auto &start = ctrl<QPushButton>("Command1");
-        start.setEnabled(true);
-        start.setText(QStringLiteral("&Start"));
-        ctrl<QLabel>("Label5").show();
-        ctrl<QPushButton>("Command9").show();
-        ctrl<QLineEdit>("Text1").clear();
-        ctrl<QLineEdit>("Text2").clear();
-        ctrl<QPlainTextEdit>("Text3").clear();
-        cur = 0;
-        done = 0;
-        total = 0;
-        plusmode = 0;
+        View &view = *m_view;
+        view.start->setEnabled(true);
+        view.start->setText(QStringLiteral("&Start"));
+        view.hint->show();
+        view.plus->show();
+        view.word->clear();
+        view.suffix->clear();
+        view.log->clear();
+        m_run.reset();
     });
-}
-
-void z03d1::Text3_Change()
-{
-    // The newest entries stay in view.
-    guarded([this] {
-        ctrl<QPlainTextEdit>("Text3").moveCursor(QTextCursor::End); // also scrolls to it
-    });
-}
-
-void z03d1::banlista()
-{
-    copyColumn(banprompts, WordBanks::ban, &WordBanks::Item::prompt);
-}
-
-void z03d1::banblista()
-{
-    copyColumn(bankeys, WordBanks::ban, &WordBanks::Item::key);
-}
-
-void z03d1::onlista()
-{
-    copyColumn(onprompts, WordBanks::on, &WordBanks::Item::prompt);
-}
-
-void z03d1::onblista()
-{
-    copyColumn(onkeys, WordBanks::on, &WordBanks::Item::key);
-}
-
-void z03d1::tarlista()
-{
-    copyColumn(tarprompts, WordBanks::tar, &WordBanks::Item::prompt);
-}
-
-void z03d1::tarblista()
-{
-    copyColumn(tarkeys, WordBanks::tar, &WordBanks::Item::key);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "shell/exerciseform.h"
-#include "wordbanks.h"
+#include "shell/firstattemptrun.h"
 
-#include <QString>
+#include <memory>
 
-#include <vector>
+class AnswerLine;
+class LogBox;
+class QLabel;
+class QLineEdit;
 
 // Exercises 1 to 3: a base word gets its case suffix. The learner completes the word in the word
 // box Text1 and types the suffix into Text2 beside it; Enter checks the joined answer.
@@ -13,21 +16,13 @@ class z03d1 : public ExerciseForm {
     Q_OBJECT
 public:
     explicit z03d1(Program &program);
-    // The window's own procedure control() would hide the lookup of controls by name.
-    using ExerciseForm::control;
+    ~z03d1() override;
 
     void opened(int exercise, OpenedFrom from) override;
 
-    // A read-only view of the run, for tools that watch the window from outside.
-    struct RunState {
-        int cur;
-        int done;
-        int total;
-        int plusmode;
-        int emptied; // prompts of the current exercise taken out of play
-        bool curInPlay;
-    };
-    RunState runState() const;
+    // The run of the exercise on show; bank 0 is exercise 1.
+    const FirstAttemptRun &run() const { return m_run; }
+    int runBank() const;
 
 private:
     // Writes the exercise number and its suffix set into Label7 and Label3.
@@ -37,6 +32,7 @@ private:
     QStringList frontToBack() const override;
     QStringList tabOrder() const override;
     void loadExercise() override;
+    void unload() override;
     void switchExercise(int exercise) override;
 
     // Event handlers.
@@ -45,43 +41,32 @@ private:
     void Command4_Click(); // Solution
     void Command9_Click(); // Plus
     void Command6_Click(); // "3&a"
-    void Text3_Change();
 
     void felir();
     void Change();
     void fals();
-    void draw(int lo, int hi);
+    // Shows what a draw gave; false if the window was closed under the message of the run's end.
+    bool showDraw(bool drawn);
     void Randi();
     void control();
     void accept();
     void reject();
 
-    void banlista();
-    void banblista();
-    void onlista();
-    void onblista();
-    void tarlista();
-    void tarblista();
-
-    // The prompt and key lists of an exercise; both null for any exercise but 1 to 3.
-    struct Bank {
-        std::vector<QString> *prompts = nullptr;
-        std::vector<QString> *keys = nullptr;
+    // The controls of the open window.
+    struct View {
+        LogBox *log;           // Text3
+        QPushButton *plus;     // Command9
+        QPushButton *again;    // Command6, "3&a"
+        QPushButton *solution; // Command4
+        QPushButton *next;     // Command2
+        QLineEdit *suffix;     // Text2
+        QPushButton *start;    // Command1
+        AnswerLine *word;      // Text1
+        QLabel *number;        // Label7
+        QLabel *suffixes;      // Label3
+        QLabel *hint;          // Label5
     };
-    Bank bank(int exercise);
+    std::unique_ptr<View> m_view;
 
-    // The window's variables outlive its controls: only the load resets cur and done.
-    int cur = 0;
-    int done = 0;
-    int total = 0;
-    int missed = 0;
-    int plusmode = 0;
-    QString key;
-
-    std::vector<QString> banprompts = std::vector<QString>(WordBanks::ban.size());
-    std::vector<QString> bankeys = std::vector<QString>(WordBanks::ban.size());
-    std::vector<QString> onprompts = std::vector<QString>(WordBanks::on.size());
-    std::vector<QString> onkeys = std::vector<QString>(WordBanks::on.size());
-    std::vector<QString> tarprompts = std::vector<QString>(WordBanks::tar.size());
-    std::vector<QString> tarkeys = std::vector<QString>(WordBanks::tar.size());
+    FirstAttemptRun m_run;
 };

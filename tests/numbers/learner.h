@@ -3,45 +3,29 @@
 // A learner at window z03d7: reads the numeral and the noun on show, looks the item up in the
 // number items by both, and types the words into the answer box as a person would.
 
-#include "session.h"
+#include "learnerfixture.h"
 
 #include "numbers/numberitems.h"
-#include "shell/alap.h"
-#include "shell/exerciseform.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTest>
 #include <QTextDocument>
 
 inline const QString title = QStringLiteral("  Zirmo!  ---  3. lecke: 7.");
 
-struct Learner {
-    Session session;
-
-    Zirmo &program() { return session.program(); }
+struct Learner : DrillLearner {
+    Learner() : DrillLearner(QStringLiteral("z03d7")) {}
 
     // Opens exercise 7 from the main menu, or from the window of another exercise.
     void open(int from = 0)
     {
-        program().mainMenu().show();
-        if (from == 0) {
-            clickOn(controlOf<QPushButton>(QStringLiteral("alap"), QStringLiteral("Button7")));
-            return;
-        }
-        program().openExercise(from, program().mainMenu());
-        program().openExercise(7, program().exerciseWindow(from));
+        if (from == 0)
+            clickInMainMenu(7);
+        else
+            openThrough(7, from);
     }
 
-    QWidget *window() { return openWindow(QStringLiteral("z03d7")); }
-    template <typename Control = QWidget> Control *get(const char *name)
-    {
-        return controlOf<Control>(QStringLiteral("z03d7"), QString::fromLatin1(name));
-    }
-    QPushButton *button(const char *name) { return get<QPushButton>(name); }
     QString numeral() { return get<QLabel>("Label8")->text(); }
-    QString noun() { return get<QPlainTextEdit>("Text1")->toPlainText(); }
+    QString noun() { return textOf("Text1"); }
     QPlainTextEdit *answer() { return get<QPlainTextEdit>("Text2"); }
     // The answer box as typed: unlike toPlainText(), a no-break space stays one.
     QString typed()
@@ -49,7 +33,7 @@ struct Learner {
         return answer()->document()->toRawText().replace(QChar(QChar::ParagraphSeparator),
                                                          QLatin1Char('\n'));
     }
-    QString log() { return get<QPlainTextEdit>("Text3")->toPlainText(); }
+    QString log() { return textOf("Text3"); }
     bool plateShown() { return get("Image1")->isVisible(); }
 
     void click(const char *name) { clickOn(button(name)); }
@@ -81,12 +65,6 @@ inline QString keyOf(Learner &learner)
 {
     const int index = indexOf(learner.numeral(), learner.noun());
     return index < 0 ? QString() : NumberItems::items[std::size_t(index)].key.toString();
-}
-
-// The r of a draw that shows item `index` of a range of `size` items.
-inline float pick(int index, int size)
-{
-    return (float(index) + 0.5f) / float(size);
 }
 
 // Types a key on US keys in one of four ways, with the spaces that the check must forgive:

@@ -3,41 +3,23 @@
 // A learner at window z03d1: reads the word on show, looks its key up in the exercise's bank,
 // and types the answer into the two boxes as a person would.
 
-#include "session.h"
+#include "learnerfixture.h"
 
-#include "shell/alap.h"
-#include "shell/exerciseform.h"
 #include "wordsuffix/wordbanks.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTest>
 
 #include <span>
 
-struct Learner {
-    Session session;
-
-    Zirmo &program() { return session.program(); }
+struct Learner : DrillLearner {
+    Learner() : DrillLearner(QStringLiteral("z03d1")) {}
 
     // Opens an exercise (1 to 3) from the main menu.
-    void open(int exercise)
-    {
-        program().mainMenu().show();
-        program().openExercise(exercise, program().mainMenu());
-    }
+    void open(int exercise) { openThrough(exercise); }
 
-    template <typename Control = QWidget> Control *get(const char *name)
-    {
-        return controlOf<Control>(QStringLiteral("z03d1"), QString::fromLatin1(name));
-    }
-    QPushButton *button(const char *name) { return get<QPushButton>(name); }
     QLineEdit *word() { return get<QLineEdit>("Text1"); }
     QLineEdit *suffix() { return get<QLineEdit>("Text2"); }
-    QString log() { return get<QPlainTextEdit>("Text3")->toPlainText(); }
-    QString caption() { return openWindow(QStringLiteral("z03d1"))->windowTitle(); }
+    QString log() { return textOf("Text3"); }
 
     void click(const char *name) { clickOn(button(name)); }
     void start() { click("Command1"); }
@@ -69,12 +51,6 @@ inline std::span<const WordBanks::Item> bankOf(int exercise)
     default:
         return WordBanks::tar;
     }
-}
-
-// The r of a draw that shows item `index` of a range of `size` items.
-inline float pick(int index, int size)
-{
-    return (float(index) + 0.5f) / float(size);
 }
 
 // The index of a prompt in an exercise's bank, or -1.

@@ -10,14 +10,12 @@
 #include <QPushButton>
 
 namespace {
-int runLength(int exercise, int plusmode)
+int runLength(int exercise, bool extended)
 {
     using namespace WordBanks;
     const std::size_t lengths[3][2] = {
         {banStandard, ban.size()}, {onStandard, on.size()}, {tarStandard, tar.size()}};
-    return exercise >= 1 && exercise <= 3 && (plusmode == 0 || plusmode == 1)
-               ? int(lengths[exercise - 1][plusmode])
-               : -1;
+    return exercise >= 1 && exercise <= 3 ? int(lengths[exercise - 1][extended ? 1 : 0]) : -1;
 }
 
 void checkWordSuffix(const CheckContext &context, QWidget &window, Findings &findings)
@@ -60,33 +58,41 @@ void checkWordSuffix(const CheckContext &context, QWidget &window, Findings &fin
         fail(false, QStringLiteral("a control of the drill is missing"));
         return;
     }
-    const z03d1::RunState run = form.runState();
-    fail(run.plusmode == 0 || run.plusmode == 1,
-         QStringLiteral("plusmode is %1").arg(run.plusmode));
+    const FirstAttemptRun &run = form.run();
+    const int bank = form.runBank();
+    fail(run.isValid(bank), QStringLiteral("no bank for exercise %1").arg(exercise));
     fail(plus->isVisible() == hint->isVisible(), QStringLiteral("Plus and its hint disagree"));
     if (!plus->isVisible())
-        fail(run.plusmode == 1, QStringLiteral("Plus is hidden in the standard variant"));
+        fail(run.extended(), QStringLiteral("Plus is hidden in the standard variant"));
 
     if (!start->isEnabled()) {
         // Running: the item on show is in play and in range, and done counts the items taken out.
-        const int length = runLength(exercise, run.plusmode);
+        const int length = runLength(exercise, run.extended());
         fail(next->isEnabled() && solution->isEnabled(),
              QStringLiteral("a run is on without Next and Solution"));
-        fail(run.total == length,
-             QStringLiteral("the run has %1 items instead of %2").arg(run.total).arg(length));
-        fail(run.cur >= 0 && run.cur < run.total && run.curInPlay,
-             QStringLiteral("item %1 is on show out of range or out of play").arg(run.cur));
-        fail(run.done >= 0 && run.done < run.total,
+        fail(run.total() == length,
+             QStringLiteral("the run has %1 items instead of %2").arg(run.total()).arg(length));
+        fail(run.current() >= 0 && run.current() < run.total() && run.isInPlay(bank, run.current()),
+             QStringLiteral("item %1 is on show out of range or out of play").arg(run.current()));
+        fail(run.done() >= 0 && run.done() < run.total(),
              QStringLiteral("%1 of %2 items answered in a run still on")
-                 .arg(run.done)
-                 .arg(run.total));
-        fail(run.emptied == run.done,
-             QStringLiteral("%1 items out of play but %2 answered").arg(run.emptied).arg(run.done));
+                 .arg(run.done())
+                 .arg(run.total()));
+        fail(run.outOfPlay(bank) == run.done(),
+             QStringLiteral("%1 items out of play but %2 answered")
+                 .arg(run.outOfPlay(bank))
+                 .arg(run.done()));
+        // What Next checks and Solution shows is the key of the item on show.
+        if (run.isValid(bank) && run.current() >= 0 && run.current() < run.total())
+            fail(run.key() == WordBanks::item(bank, run.current()).key,
+                 QStringLiteral("the key \"%1\" is not that of item %2")
+                     .arg(run.key())
+                     .arg(run.current()));
         return;
     }
-    fail(run.done == 0, QStringLiteral("done is %1 outside a run").arg(run.done));
+    fail(run.done() == 0, QStringLiteral("done is %1 outside a run").arg(run.done()));
     if (start->text() == QStringLiteral("&Restart"))
-        fail(!next->isEnabled() && !solution->isEnabled() && run.total == 0,
+        fail(!next->isEnabled() && !solution->isEnabled() && run.total() == 0,
              QStringLiteral("a finished run still takes answers"));
     else
         fail(start->text() == QStringLiteral("&Start"),

@@ -1,0 +1,192 @@
+#include "session.h"
+#include "testmain.h"
+
+#include "shell/answerbox.h"
+#include "shell/form.h"
+#include "shell/logbox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTest>
+
+#include <functional>
+
+// The pieces that every window builds on: the message that tells its handler whether the
+// window is still there, the answer boxes and the log.
+class PiecesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void reportTellsWhetherTheSameOpeningSurvived_data();
+    void reportTellsWhetherTheSameOpeningSurvived();
+    void pasteKeepsAtMostALineBoxFull_data();
+    void pasteKeepsAtMostALineBoxFull();
+    void caretGoesToTheEndOnFocus();
+    void logKeepsItsNewestLineInView();
+};
+
+namespace {
+class ProbeForm : public Form {
+public:
+    using Form::Form;
+
+protected:
+    FormWidget *build() override { return new FormWidget(name(), QSize(200, 100)); }
+};
+
+// Runs a callback once, when the window gets blocked by a modal box.
+class WhenBlocked : public QObject {
+public:
+    WhenBlocked(QWidget *window, std::function<void()> callback)
+        : m_window(window), m_callback(std::move(callback))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WhenBlocked() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowBlocked && watched == m_window && m_callback)
+            std::exchange(m_callback, nullptr)();
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    std::function<void()> m_callback;
+};
+
+void giveFocus(QWidget &box)
+{
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&box, &in);
+}
+} // namespace
+
+void PiecesTest::reportTellsWhetherTheSameOpeningSurvived_data()
+{
+    QTest::addColumn<int>("underTheBox"); // 0 nothing, 1 close, 2 close and open again
+    QTest::addColumn<bool>("stillOpen");
+    QTest::newRow("left alone") << 0 << true;
+    QTest::newRow("closed") << 1 << false;
+    QTest::newRow("closed and opened again") << 2 << false;
+}
+
+void PiecesTest::reportTellsWhetherTheSameOpeningSurvived()
+{
+    QFETCH(int, underTheBox);
+    QFETCH(bool, stillOpen);
+    Session session;
+    ProbeForm probe(session.program(), QStringLiteral("probe"));
+    probe.show();
+    QVERIFY(probe.isOpen());
+    int blocked = 0;
+    WhenBlocked during(probe.widget(), [&] {
+        ++blocked;
+        if (underTheBox >= 1)
+            probe.close();
+        if (underTheBox == 2)
+            probe.show();
+    });
+    const bool reported =
+        probe.report(QMessageBox::Warning, QStringLiteral("text"), QStringLiteral("title"));
+    QCOMPARE(blocked, 1);
+    QCOMPARE(reported, stillOpen);
+    QCOMPARE(probe.isOpen(), underTheBox != 1);
+    const QList<ShownMessage> shown = session.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, QStringLiteral("text"));
+    QCOMPARE(shown[0].title, QStringLiteral("title"));
+    probe.close();
+}
+
+void PiecesTest::pasteKeepsAtMostALineBoxFull_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("selectedFrom"); // the selection runs to the end; -1: caret at the end
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+
+    const QString megabyte(1 << 20, u'x');
+    QTest::newRow("megabyte into an empty box")
+        << QString() << -1 << megabyte << QString(AnswerBox::maxLength, u'x');
+    QTest::newRow("megabyte after a word")
+        << QStringLiteral("szó") << -1 << megabyte
+        << QStringLiteral("szó") + QString(AnswerBox::maxLength - 3, u'x');
+    QTest::newRow("megabyte over a selected word")
+        << QStringLiteral("ab") << 0 << megabyte << QString(AnswerBox::maxLength, u'x');
+    // A pair that the cap would split goes as a whole.
+    const QString pairs = QString(AnswerBox::maxLength - 1, u'y') + QStringLiteral("😀😀");
+    QTest::newRow("no half character")
+        << QString() << -1 << pairs << QString(AnswerBox::maxLength - 1, u'y');
+    QTest::newRow("short paste") << QStringLiteral("ház") << -1 << QStringLiteral("ban")
+                                 << QStringLiteral("házban");
+    QTest::newRow("full box") << QString(AnswerBox::maxLength, u'z') << -1 << QStringLiteral("more")
+                              << QString(AnswerBox::maxLength, u'z');
+}
+
+void PiecesTest::pasteKeepsAtMostALineBoxFull()
+{
+    QFETCH(QString, before);
+    QFETCH(int, selectedFrom);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    AnswerBox box;
+    box.setPlainText(before);
+    QTextCursor caret = box.textCursor();
+    caret.movePosition(QTextCursor::End);
+    if (selectedFrom >= 0)
+        caret.setPosition(selectedFrom, QTextCursor::KeepAnchor);
+    box.setTextCursor(caret);
+    QGuiApplication::clipboard()->setText(pasted);
+    box.paste();
+    QCOMPARE(box.toPlainText().size(), after.size());
+    QCOMPARE(box.toPlainText(), after);
+}
+
+void PiecesTest::caretGoesToTheEndOnFocus()
+{
+    QWidget window;
+    auto *box = new AnswerBox(&window);
+    auto *line = new AnswerLine(&window);
+    window.show();
+    box->setPlainText(QStringLiteral("asztal"));
+    box->moveCursor(QTextCursor::Start);
+    int focusSignals = 0;
+    connect(box, &AnswerBox::gotFocus, this, [&] {
+        ++focusSignals;
+        QCOMPARE(box->textCursor().position(), 6); // the caret has moved before the news
+    });
+    giveFocus(*box);
+    QCOMPARE(box->textCursor().position(), 6);
+    QCOMPARE(focusSignals, 1);
+
+    line->setText(QStringLiteral("ablak"));
+    line->setCursorPosition(0);
+    giveFocus(*line);
+    QCOMPARE(line->cursorPosition(), 5);
+    QVERIFY(!line->hasSelectedText());
+}
+
+void PiecesTest::logKeepsItsNewestLineInView()
+{
+    LogBox log;
+    log.resize(300, 80);
+    log.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&log));
+    for (int entry = 0; entry < 60; ++entry)
+        log.appendEntry(QStringLiteral("templomban; "));
+    QCoreApplication::processEvents();
+    QVERIFY(log.verticalScrollBar()->maximum() > 0);
+    QVERIFY(log.textCursor().atEnd());
+    QVERIFY(log.viewport()->rect().contains(log.cursorRect()));
+    QVERIFY(log.verticalScrollBar()->value() > 0);
+    QVERIFY(log.isReadOnly());
+    QCOMPARE(log.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+ZIRMO_TEST_CLASS(PiecesTest)
+#include "tst_pieces.moc"
