@@ -2,6 +2,7 @@
 
 #include "clozetext.h"
 
+#include "shell/answerbox.h"
 #include "shell/answers.h"
 #include "shell/controls.h"
 #include "shell/desktop.h"
@@ -12,12 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
-#include <QTextEdit>
-
-#include <functional>
-#include <stdexcept>
 
 namespace {
 const ExerciseFrameLayout &frameLayout()
@@ -67,63 +63,41 @@ QString pieceName(int index)
     return QStringLiteral("Text2(%1)").arg(index);
 }
 
-// A box of the text: several lines, aligned as its place in the text needs, with no scroll bars
-// of its own; Tab moves on to the next box instead of typing a tab.
-class TextBox : public QTextEdit {
+// A box of the text, several lines high like every box of this window but with the look of one
+// line: aligned as its place in the text needs, no scroll bars, wrapping as a text box does.
+void placeBox(QPlainTextEdit &box, const QString &name, const QRect &geometry,
+              Qt::Alignment alignment, const QFont &font)
+{
+    box.setObjectName(name);
+    box.setGeometry(geometry);
+    box.setFont(font);
+    setOneLineLook(box, alignment, QTextOption::WrapAtWordBoundaryOrAnywhere, 1);
+}
+
+// A gap takes one word: Enter never types a line break into it. Before Start it does nothing;
+// once Next is enabled the window has made it Next before it reaches the box.
+class GapBox : public AnswerBox {
 public:
-    TextBox(QWidget *parent, const QString &name, const QRect &geometry, Qt::Alignment alignment,
-            const QFont &font)
-        : QTextEdit(parent)
-    {
-        setObjectName(name);
-        setGeometry(geometry);
-        setFont(font);
-        setAcceptRichText(false);
-        setTabChangesFocus(true);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        document()->setDocumentMargin(1);
-        QTextOption option = document()->defaultTextOption();
-        option.setAlignment(alignment);
-        document()->setDefaultTextOption(option);
-    }
-
-    // Runs whenever the box gets the focus, by whatever way.
-    std::function<void()> gotFocus;
-    // A gap takes one word: Enter never types a line break into it. Before Start it does
-    // nothing; once Next is enabled the window has made it Next before it reaches the box.
-    bool isGap = false;
-
-    // As much as a one-line box holds. Laying out a pasted megabyte in a box a few letters wide
-    // would hold the window up for seconds; what is cut off only makes the answer wrong.
-    static constexpr int maxLength = 32767;
+    using AnswerBox::AnswerBox;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
-        if (isGap && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             return;
-        QTextEdit::keyPressEvent(event);
+        AnswerBox::keyPressEvent(event);
     }
+};
 
-    void focusInEvent(QFocusEvent *event) override
-    {
-        QTextEdit::focusInEvent(event);
-        if (gotFocus)
-            gotFocus();
-    }
+// A fixed piece of the text: an ordinary editable box that nothing reads back. It keeps the paste
+// cap of an answer box, but its caret stays where it was when it gets the focus: at the end, after
+// the line break of the piece, the box would scroll its words out of sight.
+class PieceBox : public AnswerBox {
+public:
+    using AnswerBox::AnswerBox;
 
-    void insertFromMimeData(const QMimeData *source) override
-    {
-        if (!source || !source->hasText())
-            return;
-        const qsizetype kept =
-            document()->characterCount() - 1 - textCursor().selectedText().size();
-        QString text = source->text().left(std::max<qsizetype>(0, maxLength - kept));
-        if (!text.isEmpty() && text.back().isHighSurrogate())
-            text.chop(1); // never half a character
-        insertPlainText(text);
-    }
+protected:
+    void focusInEvent(QFocusEvent *event) override { QPlainTextEdit::focusInEvent(event); }
 };
 
 void setGapFont(QWidget &box, double pointSize)
@@ -134,14 +108,14 @@ void setGapFont(QWidget &box, double pointSize)
 
 // The controls of the exercise area, while the window is open.
 struct z03d8::View {
-    QPushButton *start;                                     // Command1, Start and later Restart
-    QPushButton *solution;                                  // Command4
-    QPushButton *next;                                      // Command2
-    QLabel *title;                                          // Label2(0)
-    QComboBox *persons;                                     // Combo1
-    QLabel *verbs;                                          // Label1
-    std::array<TextBox *, ClozeText::pieces.size()> pieces; // Text2(0) to Text2(13)
-    std::array<TextBox *, ClozeText::gaps.size()> gaps;     // Text1(0) to Text1(9)
+    QPushButton *start;                                      // Command1, Start and later Restart
+    QPushButton *solution;                                   // Command4
+    QPushButton *next;                                       // Command2
+    QLabel *title;                                           // Label2(0)
+    QComboBox *persons;                                      // Combo1
+    QLabel *verbs;                                           // Label1
+    std::array<PieceBox *, ClozeText::pieces.size()> pieces; // Text2(0) to Text2(13)
+    std::array<GapBox *, ClozeText::gaps.size()> gaps;       // Text1(0) to Text1(9)
 };
 
 z03d8::z03d8(Program &program)
@@ -198,10 +172,10 @@ void z03d8::buildExercise(QWidget &client)
     const QFont pieceFont = windowFont("MS Serif", 13.5);
     for (std::size_t i = 0; i < ClozeText::pieces.size(); ++i) {
         const ClozeText::Piece &piece = ClozeText::pieces[i];
-        auto *box = view->pieces[i] =
-            new TextBox(&client, pieceName(int(i)),
-                        Twips::rect(piece.left, piece.top, piece.width, ClozeText::boxHeight),
-                        piece.alignment, pieceFont);
+        auto *box = view->pieces[i] = new PieceBox(&client);
+        placeBox(*box, pieceName(int(i)),
+                 Twips::rect(piece.left, piece.top, piece.width, ClozeText::boxHeight),
+                 piece.alignment, pieceFont);
         box->setPlainText(piece.words.toString() + module1.crlf);
         box->setAccessibleName(QStringLiteral("Text: ") + piece.words.toString().trimmed());
         setColours(*box, i == 0 ? green : windowColour());
@@ -209,23 +183,21 @@ void z03d8::buildExercise(QWidget &client)
 
     for (std::size_t i = 0; i < ClozeText::gaps.size(); ++i) {
         const ClozeText::Gap &place = ClozeText::gaps[i];
-        auto *box = view->gaps[i] =
-            new TextBox(&client, gapName(int(i)),
-                        Twips::rect(place.left, place.top, place.width, ClozeText::boxHeight),
-                        Qt::AlignHCenter, windowFont("MS Serif", 12));
+        auto *box = view->gaps[i] = new GapBox(&client);
+        placeBox(*box, gapName(int(i)),
+                 Twips::rect(place.left, place.top, place.width, ClozeText::boxHeight),
+                 Qt::AlignHCenter, windowFont("MS Serif", 12));
         setColours(*box, white, black);
         box->installEventFilter(program.hungarianKeys());
         box->setAccessibleName(QStringLiteral("Gap %1: the missing verb").arg(i + 1));
-        box->gotFocus = [this, index = int(i)] { Text1_GotFocus(index); };
-        box->isGap = true;
+        connect(box, &AnswerBox::gotFocus, this, [this, index = int(i)] { Text1_GotFocus(index); });
     }
 
     view->next = addButton(&client, QStringLiteral("Command2"), QStringLiteral("&Next"),
                            Twips::rect(3720, 4800, 1095, 495), buttonFont);
     view->next->setEnabled(false);
     connect(view->next, &QPushButton::clicked, this, &z03d8::Command2_Click);
-    if (auto *form = qobject_cast<FormWidget *>(client.window()))
-        form->setDefaultButton(view->next);
+    setDefaultButton(view->next);
     m_view = std::move(view);
 }
 
@@ -278,17 +250,7 @@ void z03d8::loadExercise()
 
 void z03d8::unload()
 {
-    // The boxes of a closed window may still get the focus while the window goes.
-    for (TextBox *box : m_view->gaps)
-        box->gotFocus = nullptr;
     m_view.reset();
-}
-
-bool z03d8::report(QMessageBox::Icon icon, const QString &text, const QString &title)
-{
-    const QPointer<FormWidget> shownOver = widget();
-    showMessage(shownOver, icon, text, title);
-    return shownOver && widget() == shownOver;
 }
 
 void z03d8::Combo1_Click()
@@ -303,7 +265,7 @@ void z03d8::Command1_Click()
         const bool reopens = m_run.restarts();
         const bool started = m_run.start();
         if (reopens) {
-            for (TextBox *box : view.gaps) {
+            for (GapBox *box : view.gaps) {
                 setTextColour(*box, black);
                 setGapFont(*box, 12);
                 box->setEnabled(true);
@@ -323,25 +285,24 @@ void z03d8::Command1_Click()
 
 void z03d8::Text1_GotFocus(int index)
 {
-    guarded([&] {
-        m_run.setCurrentGap(index);
-        gap(index).moveCursor(QTextCursor::End);
-    });
+    m_run.setCurrentGap(index);
 }
 
 void z03d8::focusGap(int index)
 {
-    QTextEdit &box = gap(index);
+    AnswerBox &box = gap(index);
     if (!box.isEnabled())
         return;
     box.setFocus(Qt::OtherFocusReason);
     // While the window is not the active one the focus arrives only with the window; the gap is
-    // the current one from now on all the same.
-    if (!box.hasFocus())
+    // the current one from now on all the same, its caret at the end.
+    if (!box.hasFocus()) {
+        box.moveCursor(QTextCursor::End);
         Text1_GotFocus(index);
+    }
 }
 
-QTextEdit &z03d8::gap(int index) const
+AnswerBox &z03d8::gap(int index) const
 {
     return *m_view->gaps.at(std::size_t(index));
 }
@@ -360,7 +321,7 @@ void z03d8::Command2_Click()
 void z03d8::Oke()
 {
     guarded([this] {
-        QTextEdit &box = gap(m_run.currentGap());
+        AnswerBox &box = gap(m_run.currentGap());
         // A focused box that is disabled hands the focus on to its neighbour, which would become
         // the current gap before the run moves on from this one.
         if (widget()->focusWidget() == &box)
@@ -395,8 +356,7 @@ void z03d8::Command4_Click()
 {
     guarded([this] {
         const QString solution = m_run.key(m_run.currentGap());
-        if (!report(QMessageBox::Warning, QStringLiteral("The correct solution is: ") + solution,
-                    module1.msgtitle))
+        if (!showSolution(solution))
             return;
         focusGap(m_run.currentGap());
     });

@@ -4,12 +4,11 @@
 
 #include "shell/exerciseform.h"
 
-#include <QMessageBox>
 #include <QString>
 
 #include <memory>
 
-class QTextEdit;
+class AnswerBox;
 
 // Exercise 8: a text with ten gaps for verb forms. The learner chooses a person, starts, and
 // fills the gaps in any order; Enter checks the gap that is current. The rules are the run's;
@@ -48,10 +47,7 @@ private:
     // Gives a gap the focus, which makes it the current gap; an accepted gap cannot take it.
     void focusGap(int index);
     // The box of a gap; a number outside 0 to 9 is a fault.
-    QTextEdit &gap(int index) const;
-
-    // Shows a message box over the window; false once the window it was shown over has closed.
-    [[nodiscard]] bool report(QMessageBox::Icon icon, const QString &text, const QString &title);
+    AnswerBox &gap(int index) const;
 
     ClozeRun m_run;
     std::unique_ptr<View> m_view; // exists while the window is open

@@ -5,8 +5,8 @@
 #include "app/zirmo.h"
 #include "verbcloze/z03d8.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextEdit>
 
 namespace {
 struct Kept {};
@@ -21,9 +21,9 @@ void checkVerbCloze(const CheckContext &context, QWidget &window, Findings &find
     auto *next = window.findChild<QPushButton *>(QStringLiteral("Command2"));
     auto *solution = window.findChild<QPushButton *>(QStringLiteral("Command4"));
     auto *eight = window.findChild<QPushButton *>(QStringLiteral("Command14"));
-    QList<QTextEdit *> gaps;
+    QList<QPlainTextEdit *> gaps;
     for (int index = 0; index < 10; ++index)
-        gaps << window.findChild<QTextEdit *>(QStringLiteral("Text1(%1)").arg(index));
+        gaps << window.findChild<QPlainTextEdit *>(QStringLiteral("Text1(%1)").arg(index));
     if (!start || !next || !solution || !eight || gaps.contains(nullptr)) {
         fail(false, QStringLiteral("a control of the drill is missing"));
         return;
