@@ -9,14 +9,14 @@
 #include "verbcloze/clozetext.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTextEdit>
 
 namespace {
-QTextEdit *gapOf(QWidget &window, int index)
+QPlainTextEdit *gapOf(QWidget &window, int index)
 {
-    return window.findChild<QTextEdit *>(QStringLiteral("Text1(%1)").arg(index));
+    return window.findChild<QPlainTextEdit *>(QStringLiteral("Text1(%1)").arg(index));
 }
 
 // A gap becomes the current one when it gets the focus, which needs the window active; a

@@ -2,6 +2,7 @@
 
 #include "clozetext.h"
 
+#include "shell/answerbox.h"
 #include "shell/answers.h"
 #include "shell/controls.h"
 #include "shell/desktop.h"
@@ -9,14 +10,10 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
-#include <QTextEdit>
-
-#include <functional>
-#include <stdexcept>
 
 namespace {
 const ExerciseFrameLayout &frameLayout()
@@ -66,60 +63,42 @@ QString pieceName(int index)
     return QStringLiteral("Text2(%1)").arg(index);
 }
 
-// A box of the text: several lines, aligned as its place in the text needs, with no scroll bars
-// of its own; Tab moves on to the next box instead of typing a tab.
-class TextBox : public QTextEdit {
+// A box of the text, several lines high like every box of this window but with the look of one
+// line: aligned as its place in the text needs, no scroll bars, wrapping as a text box does.
+void placeBox(QPlainTextEdit &box, const QString &name, const QRect &geometry,
+              Qt::Alignment alignment, const QFont &font)
+{
+    box.setObjectName(name);
+    box.setGeometry(geometry);
+    box.setFont(font);
+    setOneLineLook(box, alignment, QTextOption::WrapAtWordBoundaryOrAnywhere, 1);
+}
+
+// A gap takes one word: Enter never types a line break into it. Before Start it does nothing;
+// once Next is enabled the window has made it Next before it reaches the box.
+class GapBox : public AnswerBox {
 public:
-    TextBox(QWidget *parent, const QString &name, const QRect &geometry, Qt::Alignment alignment,
-            const QFont &font)
-        : QTextEdit(parent)
-    {
-        setObjectName(name);
-        setGeometry(geometry);
-        setFont(font);
-        setAcceptRichText(false);
-        setTabChangesFocus(true);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        document()->setDocumentMargin(1);
-        QTextOption option = document()->defaultTextOption();
-        option.setAlignment(alignment);
-        document()->setDefaultTextOption(option);
-    }
-
-    // Runs whenever the box gets the focus, by whatever way.
-    std::function<void()> gotFocus;
-
-    // As much as a one-line box holds. Laying out a pasted megabyte in a box a few letters wide
-    // would hold the window up for seconds; what is cut off only makes the answer wrong.
-    static constexpr int maxLength = 32767;
+    using AnswerBox::AnswerBox;
 
 protected:
-    void focusInEvent(QFocusEvent *event) override
+    void keyPressEvent(QKeyEvent *event) override
     {
-        QTextEdit::focusInEvent(event);
-        if (gotFocus)
-            gotFocus();
-    }
-
-    void insertFromMimeData(const QMimeData *source) override
-    {
-        if (!source || !source->hasText())
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             return;
-        const qsizetype kept =
-            document()->characterCount() - 1 - textCursor().selectedText().size();
-        QString text = source->text().left(std::max<qsizetype>(0, maxLength - kept));
-        if (!text.isEmpty() && text.back().isHighSurrogate())
-            text.chop(1); // never half a character
-        insertPlainText(text);
+        AnswerBox::keyPressEvent(event);
     }
 };
 
-void copyList(std::vector<QString> &list, const std::array<QStringView, 10> &forms)
-{
-    for (std::size_t i = 0; i < list.size(); ++i)
-        list.at(i) = forms.at(i).toString();
-}
+// A fixed piece of the text: an ordinary editable box that nothing reads back. It keeps the paste
+// cap of an answer box, but its caret stays where it was when it gets the focus: at the end, after
+// the line break of the piece, the box would scroll its words out of sight.
+class PieceBox : public AnswerBox {
+public:
+    using AnswerBox::AnswerBox;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override { QPlainTextEdit::focusInEvent(event); }
+};
 
 void setGapFont(QWidget &box, double pointSize)
 {
@@ -127,32 +106,49 @@ void setGapFont(QWidget &box, double pointSize)
 }
 } // namespace
 
-z03d8::z03d8(Program &program) : ExerciseForm(program, QStringLiteral("z03d8"), frameLayout()) {}
+// The controls of the exercise area, while the window is open.
+struct z03d8::View {
+    QPushButton *start;                                      // Command1, Start and later Restart
+    QPushButton *solution;                                   // Command4
+    QPushButton *next;                                       // Command2
+    QLabel *title;                                           // Label2(0)
+    QComboBox *persons;                                      // Combo1
+    QLabel *verbs;                                           // Label1
+    std::array<PieceBox *, ClozeText::pieces.size()> pieces; // Text2(0) to Text2(13)
+    std::array<GapBox *, ClozeText::gaps.size()> gaps;       // Text1(0) to Text1(9)
+};
+
+z03d8::z03d8(Program &program)
+    : ExerciseForm(program, QStringLiteral("z03d8"), frameLayout()), m_run(module1.exnum)
+{
+}
+
+z03d8::~z03d8() = default;
 
 void z03d8::buildExercise(QWidget &client)
 {
     const QFont buttonFont = windowFont("MS Sans Serif", 9.75);
     const QFont arial = windowFont("Arial", 12);
     const QFont formFont = frameLayout().formFont;
+    auto view = std::make_unique<View>();
 
-    QPushButton *start = addButton(&client, QStringLiteral("Command1"), QStringLiteral("&Start"),
-                                   Twips::rect(0, 0, 1095, 495), buttonFont);
-    setColours(*start, windowColour());
-    connect(start, &QPushButton::clicked, this, &z03d8::Command1_Click);
+    view->start = addButton(&client, QStringLiteral("Command1"), QStringLiteral("&Start"),
+                            Twips::rect(0, 0, 1095, 495), buttonFont);
+    setColours(*view->start, windowColour());
+    connect(view->start, &QPushButton::clicked, this, &z03d8::Command1_Click);
 
-    QPushButton *solution =
-        addButton(&client, QStringLiteral("Command4"), QStringLiteral("Sol&ution"),
-                  Twips::rect(2160, 0, 1095, 495), buttonFont);
-    setColours(*solution, windowColour());
-    solution->setEnabled(false);
-    connect(solution, &QPushButton::clicked, this, &z03d8::Command4_Click);
+    view->solution = addButton(&client, QStringLiteral("Command4"), QStringLiteral("Sol&ution"),
+                               Twips::rect(2160, 0, 1095, 495), buttonFont);
+    setColours(*view->solution, windowColour());
+    view->solution->setEnabled(false);
+    connect(view->solution, &QPushButton::clicked, this, &z03d8::Command4_Click);
 
-    QLabel *title = addLabel(&client, QStringLiteral("Label2(0)"),
-                             QStringLiteral("8.  Put in the missing verbs."),
-                             Twips::rect(120, 600, 4455, 375), arial);
-    setTextColour(*title, white);
+    view->title = addLabel(&client, QStringLiteral("Label2(0)"),
+                           QStringLiteral("8.  Put in the missing verbs."),
+                           Twips::rect(120, 600, 4455, 375), arial);
+    setTextColour(*view->title, white);
 
-    auto *persons = new QComboBox(&client);
+    QComboBox *persons = view->persons = new QComboBox(&client);
     persons->setObjectName(QStringLiteral("Combo1"));
     persons->setGeometry(Twips::rect(3600, 600, 1455, 420));
     persons->setFont(formFont);
@@ -167,19 +163,19 @@ void z03d8::buildExercise(QWidget &client)
     persons->setAccessibleName(QStringLiteral("Who? The person the text is about"));
     connect(persons, &QComboBox::activated, this, &z03d8::Combo1_Click);
 
-    QLabel *verbs = addLabel(&client, QStringLiteral("Label1"), ClozeText::verbs.toString(),
-                             Twips::rect(360, 1080, 8415, 375), formFont);
-    setSingleBorder(*verbs);
-    verbs->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setColours(*verbs, QColor(0x40, 0x40, 0x40), white);
+    view->verbs = addLabel(&client, QStringLiteral("Label1"), ClozeText::verbs.toString(),
+                           Twips::rect(360, 1080, 8415, 375), formFont);
+    setSingleBorder(*view->verbs);
+    view->verbs->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setColours(*view->verbs, QColor(0x40, 0x40, 0x40), white);
 
     const QFont pieceFont = windowFont("MS Serif", 13.5);
     for (std::size_t i = 0; i < ClozeText::pieces.size(); ++i) {
         const ClozeText::Piece &piece = ClozeText::pieces[i];
-        auto *box =
-            new TextBox(&client, pieceName(int(i)),
-                        Twips::rect(piece.left, piece.top, piece.width, ClozeText::boxHeight),
-                        piece.alignment, pieceFont);
+        auto *box = view->pieces[i] = new PieceBox(&client);
+        placeBox(*box, pieceName(int(i)),
+                 Twips::rect(piece.left, piece.top, piece.width, ClozeText::boxHeight),
+                 piece.alignment, pieceFont);
         box->setPlainText(piece.words.toString() + module1.crlf);
         box->setAccessibleName(QStringLiteral("Text: ") + piece.words.toString().trimmed());
         setColours(*box, i == 0 ? green : windowColour());
@@ -187,22 +183,22 @@ void z03d8::buildExercise(QWidget &client)
 
     for (std::size_t i = 0; i < ClozeText::gaps.size(); ++i) {
         const ClozeText::Gap &place = ClozeText::gaps[i];
-        auto *box =
-            new TextBox(&client, gapName(int(i)),
-                        Twips::rect(place.left, place.top, place.width, ClozeText::boxHeight),
-                        Qt::AlignHCenter, windowFont("MS Serif", 12));
+        auto *box = view->gaps[i] = new GapBox(&client);
+        placeBox(*box, gapName(int(i)),
+                 Twips::rect(place.left, place.top, place.width, ClozeText::boxHeight),
+                 Qt::AlignHCenter, windowFont("MS Serif", 12));
         setColours(*box, white, black);
         box->installEventFilter(program.hungarianKeys());
         box->setAccessibleName(QStringLiteral("Gap %1: the missing verb").arg(i + 1));
-        box->gotFocus = [this, index = int(i)] { Text1_GotFocus(index); };
+        connect(box, &AnswerBox::gotFocus, this, [this, index = int(i)] { Text1_GotFocus(index); });
     }
 
-    QPushButton *next = addButton(&client, QStringLiteral("Command2"), QStringLiteral("&Next"),
-                                  Twips::rect(3720, 4800, 1095, 495), buttonFont);
-    next->setEnabled(false);
-    connect(next, &QPushButton::clicked, this, &z03d8::Command2_Click);
-    if (auto *form = qobject_cast<FormWidget *>(client.window()))
-        form->setDefaultButton(next);
+    view->next = addButton(&client, QStringLiteral("Command2"), QStringLiteral("&Next"),
+                           Twips::rect(3720, 4800, 1095, 495), buttonFont);
+    view->next->setEnabled(false);
+    connect(view->next, &QPushButton::clicked, this, &z03d8::Command2_Click);
+    setDefaultButton(view->next);
+    m_view = std::move(view);
 }
 
 QStringList z03d8::frontToBack() const
@@ -237,16 +233,14 @@ QStringList z03d8::tabOrder() const
 void z03d8::loadExercise()
 {
     module1.setmessages();
-    auto &persons = ctrl<QComboBox>(QStringLiteral("Combo1"));
+    QComboBox &persons = *m_view->persons;
     // Adding the entries leaves the text the selector shows as it was.
     const QString shown = persons.currentText();
     for (const ClozeText::Person &entry : ClozeText::persons)
         persons.addItem(entry.entry.toString());
     persons.setCurrentIndex(-1);
     persons.setEditText(shown);
-    person = 0;
-    solved = 0;
-    ige3lista();
+    m_run.load();
     module1.msgtitle += QStringLiteral("  8.");
     widget()->setWindowTitle(module1.msgtitle);
     gotoButton(8)->setEnabled(false);
@@ -254,98 +248,70 @@ void z03d8::loadExercise()
     gap(0).setFocus();
 }
 
+void z03d8::unload()
+{
+    m_view.reset();
+}
+
 void z03d8::Combo1_Click()
 {
-    const QString shown = ctrl<QComboBox>(QStringLiteral("Combo1")).currentText();
-    if (shown == ClozeText::persons[0].entry) {
-        person = 0;
-        ige3lista();
-    } else if (shown == ClozeText::persons[1].entry) {
-        person = 1;
-        ige1lista();
-    } else if (shown == ClozeText::persons[2].entry) {
-        person = 2;
-        ige2lista();
-    }
+    m_run.choosePerson(m_view->persons->currentText());
 }
 
 void z03d8::Command1_Click()
 {
     guarded([this] {
-        auto &start = ctrl<QPushButton>(QStringLiteral("Command1"));
-        if (start.text() == QStringLiteral("&Restart")) {
-            for (int i = 0; i < 10; ++i) {
-                QTextEdit &box = gap(i);
-                setTextColour(box, black);
-                setGapFont(box, 12);
-                box.setEnabled(true);
-                box.clear();
-                setColours(box, reopened);
+        const View &view = *m_view;
+        const bool reopens = m_run.restarts();
+        const bool started = m_run.start();
+        if (reopens) {
+            for (GapBox *box : view.gaps) {
+                setTextColour(*box, black);
+                setGapFont(*box, 12);
+                box->setEnabled(true);
+                box->clear();
+                setColours(*box, reopened);
             }
-            solved = 0;
         }
+        // An accepted first gap cannot take the focus: Start stops there.
+        if (!started)
+            return;
         focusGap(0);
-        ctrl<QTextEdit>(pieceName(0))
-            .setPlainText(ClozeText::persons.at(std::size_t(person)).firstWord.toString() +
-                          module1.crlf);
-        ctrl<QPushButton>(QStringLiteral("Command2")).setEnabled(true);
-        ctrl<QPushButton>(QStringLiteral("Command4")).setEnabled(true);
+        view.pieces[0]->setPlainText(m_run.firstWord() + module1.crlf);
+        view.next->setEnabled(m_run.working());
+        view.solution->setEnabled(m_run.working());
     });
 }
 
 void z03d8::Text1_GotFocus(int index)
 {
-    guarded([&] {
-        module1.exnum = index;
-        gap(index).moveCursor(QTextCursor::End);
-    });
+    m_run.setCurrentGap(index);
 }
 
 void z03d8::focusGap(int index)
 {
-    QTextEdit &box = gap(index);
+    AnswerBox &box = gap(index);
     if (!box.isEnabled())
-        throw std::runtime_error("an accepted gap cannot take the focus");
+        return;
     box.setFocus(Qt::OtherFocusReason);
     // While the window is not the active one the focus arrives only with the window; the gap is
-    // the current one from now on all the same.
-    if (!box.hasFocus())
+    // the current one from now on all the same, its caret at the end.
+    if (!box.hasFocus()) {
+        box.moveCursor(QTextCursor::End);
         Text1_GotFocus(index);
-}
-
-QTextEdit &z03d8::gap(int index) const
-{
-    if (index < 0 || index >= int(ClozeText::gaps.size()))
-        throw std::out_of_range("no such gap");
-    return ctrl<QTextEdit>(gapName(index));
-}
-
-const QString &z03d8::key(int index) const
-{
-    const std::vector<QString> *forms = nullptr;
-    switch (person) {
-    case 0:
-        forms = &ige3;
-        break;
-    case 1:
-        forms = &ige1;
-        break;
-    case 2:
-        forms = &ige2;
-        break;
-    default:
-        throw std::out_of_range("no such person");
     }
-    if (index < 0)
-        throw std::out_of_range("no such gap");
-    return forms->at(std::size_t(index));
+}
+
+AnswerBox &z03d8::gap(int index) const
+{
+    return *m_view->gaps.at(std::size_t(index));
 }
 
 void z03d8::Command2_Click()
 {
     guarded([this] {
-        const QString answer = trimSpaces(boxText(*gap(module1.exnum).document()));
-        if (answer == key(module1.exnum))
+        const QString answer = trimSpaces(boxText(*gap(m_run.currentGap()).document()));
+        if (m_run.isRight(answer))
             Oke();
         else
             Hiba();
@@ -355,23 +321,24 @@ void z03d8::Command2_Click()
 void z03d8::Oke()
 {
     guarded([this] {
-        QTextEdit &box = gap(module1.exnum);
+        AnswerBox &box = gap(m_run.currentGap());
         // A focused box that is disabled hands the focus on to its neighbour, which would become
-        // the current gap before dodo moves on from this one.
+        // the current gap before the run moves on from this one.
         if (widget()->focusWidget() == &box)
             box.clearFocus();
         setTextColour(box, red);
         setGapFont(box, 14);
         box.setEnabled(false);
-        ++solved;
-        if (solved == 10) {
-            showMessage(widget(), QMessageBox::Critical, module1.msgdone, module1.msgtitle);
-            ctrl<QPushButton>(QStringLiteral("Command1")).setText(QStringLiteral("&Restart"));
-            ctrl<QPushButton>(QStringLiteral("Command2")).setEnabled(false);
-            ctrl<QPushButton>(QStringLiteral("Command4")).setEnabled(false);
-        } else {
-            dodo();
+        m_run.accept();
+        if (!m_run.accomplished()) {
+            focusGap(m_run.currentGap()); // the next open gap
+            return;
         }
+        if (!report(QMessageBox::Critical, module1.msgdone, module1.msgtitle))
+            return;
+        m_view->start->setText(QStringLiteral("&Restart"));
+        m_view->next->setEnabled(m_run.working());
+        m_view->solution->setEnabled(m_run.working());
     });
 }
 
@@ -379,47 +346,18 @@ void z03d8::Hiba()
 {
     guarded([this] {
         program.beep();
-        showMessage(widget(), QMessageBox::Warning, module1.msgwrong, module1.msgtitle);
-        focusGap(module1.exnum);
-    });
-}
-
-void z03d8::dodo()
-{
-    guarded([this] {
-        // The first open gap after the current one, wrapping from the last gap to the first;
-        // ten steps reach every gap once.
-        for (int step = 0; step < 10; ++step) {
-            module1.exnum = module1.exnum < 9 ? module1.exnum + 1 : 0;
-            if (gap(module1.exnum).isEnabled()) {
-                focusGap(module1.exnum);
-                return;
-            }
-        }
+        if (!report(QMessageBox::Warning, module1.msgwrong, module1.msgtitle))
+            return;
+        focusGap(m_run.currentGap());
     });
 }
 
 void z03d8::Command4_Click()
 {
     guarded([this] {
-        const QString solution = key(module1.exnum);
-        showMessage(widget(), QMessageBox::Warning,
-                    QStringLiteral("The correct solution is: ") + solution, module1.msgtitle);
-        focusGap(module1.exnum);
+        const QString solution = m_run.key(m_run.currentGap());
+        if (!showSolution(solution))
+            return;
+        focusGap(m_run.currentGap());
     });
-}
-
-void z03d8::ige1lista()
-{
-    copyList(ige1, ClozeText::ige1);
-}
-
-void z03d8::ige2lista()
-{
-    copyList(ige2, ClozeText::ige2);
-}
-
-void z03d8::ige3lista()
-{
-    copyList(ige3, ClozeText::ige3);
 }

@@ -1,36 +1,38 @@
 #pragma once
 
+#include "clozerun.h"
+
 #include "shell/exerciseform.h"
 
 #include <QString>
 
-#include <vector>
+#include <memory>
 
-class QTextEdit;
+class AnswerBox;
 
 // Exercise 8: a text with ten gaps for verb forms. The learner chooses a person, starts, and
-// fills the gaps in any order; Enter checks the gap that is current, whose number the window
-// keeps in exnum.
+// fills the gaps in any order; Enter checks the gap that is current. The rules are the run's;
+// the window shows it and tells it what the learner did.
 class z03d8 : public ExerciseForm {
     Q_OBJECT
 public:
     explicit z03d8(Program &program);
+    ~z03d8() override;
 
     // Whoever opens the window leaves it as its load made it.
     void opened(int, OpenedFrom) override {}
 
     // What the exercise stands at, read without touching the window.
-    struct RunState {
-        int solved;
-        int person;
-    };
-    RunState runState() const { return {solved, person}; }
+    const ClozeRun &clozeRun() const { return m_run; }
 
 private:
+    struct View;
+
     void buildExercise(QWidget &client) override;
     QStringList frontToBack() const override;
     QStringList tabOrder() const override;
     void loadExercise() override;
+    void unload() override;
 
     // Event handlers.
     void Combo1_Click();   // a person chosen from the list
@@ -41,23 +43,12 @@ private:
 
     void Oke();
     void Hiba();
-    void dodo();
-
-    void ige1lista();
-    void ige2lista();
-    void ige3lista();
 
     // Gives a gap the focus, which makes it the current gap; an accepted gap cannot take it.
     void focusGap(int index);
-    QTextEdit &gap(int index) const;
-    // The key of a gap for the chosen person.
-    const QString &key(int index) const;
+    // The box of a gap; a number outside 0 to 9 is a fault.
+    AnswerBox &gap(int index) const;
 
-    // Reset by every load; they outlive the window's controls otherwise.
-    int solved = 0; // gaps accepted since the last Restart
-    int person = 0; // 0 Albert, 1 én, 2 te
-
-    std::vector<QString> ige1 = std::vector<QString>(10);
-    std::vector<QString> ige2 = std::vector<QString>(10);
-    std::vector<QString> ige3 = std::vector<QString>(10);
+    ClozeRun m_run;
+    std::unique_ptr<View> m_view; // exists while the window is open
 };

@@ -4,18 +4,11 @@
 // gaps of the text with the forms looked up in the person's column of the verb table, typing
 // them on US keys as a person would.
 
-#include "session.h"
-
-#include "shell/alap.h"
-#include "shell/exerciseform.h"
+#include "learnerfixture.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QTest>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include <array>
 
@@ -39,41 +32,28 @@ inline QString formOf(int person, int gap)
     return QString::fromUtf16(forms.at(std::size_t(person)).at(std::size_t(gap)));
 }
 
-struct Learner {
-    Session session;
-
-    Zirmo &program() { return session.program(); }
-    Module1 &module1() { return session.module1(); }
+struct Learner : DrillLearner {
+    Learner() : DrillLearner(QStringLiteral("z03d8")) {}
 
     // Opens exercise 8 from the main menu, by its button there.
     void open()
     {
-        program().mainMenu().show();
-        clickOn(controlOf<QPushButton>(QStringLiteral("alap"), QStringLiteral("Button8")));
+        clickInMainMenu(8);
         activate();
     }
 
-    QWidget *window() { return openWindow(QStringLiteral("z03d8")); }
-    template <typename Control = QWidget> Control *get(const QString &name)
+    QPlainTextEdit *gap(int index)
     {
-        return controlOf<Control>(QStringLiteral("z03d8"), name);
+        return get<QPlainTextEdit>(QStringLiteral("Text1(%1)").arg(index));
     }
-    QPushButton *button(const char *name) { return get<QPushButton>(QString::fromLatin1(name)); }
-    QTextEdit *gap(int index) { return get<QTextEdit>(QStringLiteral("Text1(%1)").arg(index)); }
-    QTextEdit *piece(int index) { return get<QTextEdit>(QStringLiteral("Text2(%1)").arg(index)); }
-    QComboBox *selector() { return get<QComboBox>(QStringLiteral("Combo1")); }
+    QPlainTextEdit *piece(int index)
+    {
+        return get<QPlainTextEdit>(QStringLiteral("Text2(%1)").arg(index));
+    }
+    QComboBox *selector() { return get<QComboBox>("Combo1"); }
     QWidget *focused() { return window() ? window()->focusWidget() : nullptr; }
     // The first word on show, without the line break its box ends with.
     QString firstWord() { return piece(0)->toPlainText().trimmed(); }
-
-    // The window comes to the front again once a message box has closed, as on a desktop.
-    void activate()
-    {
-        if (QWidget *top = window()) {
-            top->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(top));
-        }
-    }
 
     // Opens the selector's list and clicks the person's entry.
     void choose(int person)
@@ -112,13 +92,13 @@ struct Learner {
 
     bool isAccepted(int index)
     {
-        QTextEdit *box = gap(index);
+        QPlainTextEdit *box = gap(index);
         return !box->isEnabled() && box->palette().color(QPalette::Text) == QColor(0xFF, 0, 0) &&
                box->font().pointSizeF() == 14;
     }
     bool isOpen(int index)
     {
-        QTextEdit *box = gap(index);
+        QPlainTextEdit *box = gap(index);
         return box->isEnabled() && box->palette().color(QPalette::Text) == QColor(Qt::black) &&
                box->font().pointSizeF() == 12;
     }

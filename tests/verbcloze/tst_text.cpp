@@ -49,7 +49,7 @@ const GapRow gaps[] = {
 };
 
 // Whether the first line of a box shows whole: one line, inside the box's visible area.
-bool firstLineShowsWhole(QTextEdit *box)
+bool firstLineShowsWhole(QPlainTextEdit *box)
 {
     const QTextBlock first = box->document()->firstBlock();
     const QRectF line = box->document()->documentLayout()->blockBoundingRect(first);
@@ -99,7 +99,7 @@ void ClozeTextTest::everyPiece()
 
     Learner learner;
     learner.open();
-    QTextEdit *box = learner.piece(index);
+    QPlainTextEdit *box = learner.piece(index);
     QVERIFY(box);
     QCOMPARE(box->geometry(), place);
     QCOMPARE(box->toPlainText(), words + QLatin1Char('\n')); // the words, then a line break
@@ -134,7 +134,7 @@ void ClozeTextTest::everyGap()
 
     Learner learner;
     learner.open();
-    QTextEdit *box = learner.gap(index);
+    QPlainTextEdit *box = learner.gap(index);
     QVERIFY(box);
     QCOMPARE(box->geometry(), place);
     QVERIFY(box->toPlainText().isEmpty());
@@ -227,9 +227,7 @@ void ClozeTextTest::windowControls()
 void ClozeTextTest::tabOrder()
 {
     Learner learner;
-    learner.session.program().mainMenu().show();
-    learner.session.program().openExercise(5, learner.session.program().mainMenu());
-    learner.session.program().openExercise(8, learner.session.program().exerciseWindow(5));
+    learner.openThrough(8, 5);
     learner.activate();
     // The window opens with the focus on its first tab stop, the first gap.
     QCOMPARE(learner.focused(), learner.gap(0));
