@@ -191,8 +191,8 @@ void ExerciseForm::charClick()
     m_legend->show();
     if (!m_layout.charFocusesAnswer)
         return;
-    if (QWidget *answer = answerBox(); answer && answer->isVisibleTo(widget()))
-        answer->setFocus();
+    if (m_answerBox && m_answerBox->isVisibleTo(widget()))
+        m_answerBox->setFocus();
 }
 
 void ExerciseForm::ontopClick(bool checked)
@@ -209,15 +209,6 @@ void ExerciseForm::howClick()
         return;
     if (!m_layout.howToFocusesText1)
         return;
-    if (QWidget *answer = answerBox())
-        answer->setFocus();
-}
-
-QWidget *ExerciseForm::answerBox() const
-{
     if (m_answerBox)
-        return m_answerBox;
-    // A window that has not said its box yet.
-    return control<QWidget>(m_layout.charFocusesAnswer ? QStringLiteral("Text2")
-                                                       : QStringLiteral("Text1"));
+        m_answerBox->setFocus();
 }

@@ -79,8 +79,7 @@ protected:
     void setDefaultButton(QPushButton *button);
     // "The correct solution is: " and the key, over the window; false if the window was closed
     // under the message (see report()).
-    bool showSolution(const QString &key,
-                                    QMessageBox::Icon icon = QMessageBox::Warning);
+    bool showSolution(const QString &key, QMessageBox::Icon icon = QMessageBox::Warning);
 
 private:
     FormWidget *build() final;
@@ -91,8 +90,6 @@ private:
     void charClick();
     void ontopClick(bool checked);
     void howClick();
-
-    QWidget *answerBox() const;
 
     const ExerciseFrameLayout &m_layout;
     // The frame's controls of the open window.

@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include <stdexcept>
-
 class Program;
 struct Module1;
 
@@ -55,21 +53,7 @@ public:
     // again since, is not, and the handler that asked must not touch it any more.
     [[nodiscard]] bool report(QMessageBox::Icon icon, const QString &text, const QString &title);
 
-    template <typename Control> Control *control(const QString &name) const
-    {
-        return m_widget ? m_widget->findChild<Control *>(name) : nullptr;
-    }
-
 protected:
-    // A control of the open window; a missing one is a fault that ends the handler it is in.
-    template <typename Control> Control &ctrl(const QString &name) const
-    {
-        auto *found = control<Control>(name);
-        if (!found)
-            throw std::runtime_error(name.toStdString());
-        return *found;
-    }
-
     // Creates the widget with every control in its designed state.
     virtual FormWidget *build() = 0;
     virtual void load() {}
