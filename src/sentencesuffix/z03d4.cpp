@@ -238,7 +238,7 @@ void z03d4::unload()
 void z03d4::felir()
 {
     module1.setmessages();
-    if (module1.exnum >= 4 && module1.exnum <= 6) {
+    if (hosts(module1.exnum)) {
         view->title->setText(QStringLiteral("%1. Put in the missing suffixes.").arg(module1.exnum));
         module1.msgtitle += QStringLiteral(" %1.").arg(module1.exnum);
         if (module1.exnum == 4)
@@ -381,7 +381,7 @@ void z03d4::Plus_Click()
 void z03d4::switchExercise(int exercise)
 {
     guarded([&] {
-        if (exercise < 4 || exercise > 6)
+        if (!hosts(exercise))
             return;
         module1.exnum = exercise;
         Change();

@@ -346,8 +346,8 @@ void z03d1::Command6_Click()
 
 void z03d1::fals()
 {
-    for (int exercise = 1; exercise <= 3; ++exercise) {
-        if (QPushButton *button = gotoButton(exercise))
+    for (int exercise = 1; exercise <= 8; ++exercise) {
+        if (QPushButton *button = gotoButton(exercise); button && hosts(exercise))
             button->setEnabled(true);
     }
 }
