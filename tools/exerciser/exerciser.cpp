@@ -155,6 +155,7 @@ int Exerciser::run()
                 static_cast<long long>(m_options.events));
     std::fflush(stdout);
     m_heartbeat = nowMs();
+    m_lastProgress = nowMs();
     running = this;
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(reportDeath);
@@ -279,11 +280,15 @@ template <typename Send> void Exerciser::dispatch(const QString &what, Send &&se
         m_inFlight.back().busySince = nowMs();
     m_heartbeat = nowMs();
     check(m_inFlight.empty() && !QApplication::activeModalWidget());
-    if (m_options.progressEvery > 0 && m_sent % m_options.progressEvery == 0) {
-        std::printf("  %lld events, %lld programs, longest event %lld ms\n",
-                    static_cast<long long>(m_sent), static_cast<long long>(m_programs),
-                    static_cast<long long>(m_longestMs));
+    const bool eventsDue = m_options.progressEvery > 0 && m_sent % m_options.progressEvery == 0;
+    const bool secondsDue = m_options.progressSeconds > 0 &&
+                            nowMs() - m_lastProgress >= m_options.progressSeconds * 1000LL;
+    if (eventsDue || secondsDue) {
+        std::printf("  %lld of %lld events, %lld programs, longest event %lld ms\n",
+                    static_cast<long long>(m_sent), static_cast<long long>(m_options.events),
+                    static_cast<long long>(m_programs), static_cast<long long>(m_longestMs));
         std::fflush(stdout);
+        m_lastProgress = nowMs();
     }
 }
 

@@ -23,9 +23,10 @@ class Zirmo;
 struct ExerciserOptions {
     std::uint64_t seed = 1;
     std::int64_t events = 10000;
-    int trail = 40;        // events printed when something breaks
-    int maxEventMs = 2000; // no event may keep the program busy longer
-    int progressEvery = 0; // print a progress line every so many events; 0: never
+    int trail = 40;          // events printed when something breaks
+    int maxEventMs = 2000;   // no event may keep the program busy longer
+    int progressEvery = 0;   // print a progress line every so many events; 0: never
+    int progressSeconds = 0; // and whenever so many seconds have passed since the last; 0: never
 };
 
 class Exerciser : public QObject {
@@ -99,6 +100,7 @@ private:
     std::deque<InFlight> m_inFlight;
     QElapsedTimer m_clock;
     qint64 m_stepDue = 0;
+    qint64 m_lastProgress = 0;
 
     // A message box is answered after a short delay of its own.
     QPointer<QWidget> m_modal;

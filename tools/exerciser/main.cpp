@@ -1,6 +1,6 @@
 // Drives a fresh program with random events and checks after each one what must always hold.
 // Usage: QT_QPA_PLATFORM=offscreen zirmo_exerciser [--seed N] [--events N] [--trail N]
-//        [--max-event-ms N] [--progress N]
+//        [--max-event-ms N] [--progress N] [--progress-seconds N]
 
 #include "exerciser.h"
 
@@ -34,9 +34,11 @@ int main(int argc, char *argv[])
             options.maxEventMs = std::stoi(limit);
         else if (const char *every = value("--progress"))
             options.progressEvery = std::stoi(every);
+        else if (const char *seconds = value("--progress-seconds"))
+            options.progressSeconds = std::stoi(seconds);
         else if (std::strncmp(argv[i], "--", 2) == 0) {
             std::fprintf(stderr, "usage: zirmo_exerciser [--seed N] [--events N] [--trail N] "
-                                 "[--max-event-ms N] [--progress N]\n");
+                                 "[--max-event-ms N] [--progress N] [--progress-seconds N]\n");
             return 2;
         }
     }
