@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -89,12 +90,22 @@ public:
 
     // Runs whenever the box gets the focus, by whatever way.
     std::function<void()> gotFocus;
+    // A gap takes one word: Enter never types a line break into it. Before Start it does
+    // nothing; once Next is enabled the window has made it Next before it reaches the box.
+    bool isGap = false;
 
     // As much as a one-line box holds. Laying out a pasted megabyte in a box a few letters wide
     // would hold the window up for seconds; what is cut off only makes the answer wrong.
     static constexpr int maxLength = 32767;
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (isGap && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+            return;
+        QTextEdit::keyPressEvent(event);
+    }
+
     void focusInEvent(QFocusEvent *event) override
     {
         QTextEdit::focusInEvent(event);
@@ -195,6 +206,7 @@ void z03d8::buildExercise(QWidget &client)
         box->installEventFilter(program.hungarianKeys());
         box->setAccessibleName(QStringLiteral("Gap %1: the missing verb").arg(i + 1));
         box->gotFocus = [this, index = int(i)] { Text1_GotFocus(index); };
+        box->isGap = true;
     }
 
     QPushButton *next = addButton(&client, QStringLiteral("Command2"), QStringLiteral("&Next"),

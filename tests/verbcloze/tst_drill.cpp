@@ -103,6 +103,8 @@ private Q_SLOTS:
     void closedAndOpenedAgain_data();
     void closedAndOpenedAgain();
     void typingBeforeStart();
+    void enterBeforeStartTypesNothing_data();
+    void enterBeforeStartTypesNothing();
     void gotoButtons_data();
     void gotoButtons();
     void badInputInAGap_data();
@@ -504,6 +506,38 @@ void ClozeDrillTest::typingBeforeStart()
     clickOn(learner.gap(6)->viewport());
     pressEnter(learner.gap(6));
     QVERIFY(learner.isAccepted(6));
+    QVERIFY(learner.session.takeMessages().isEmpty());
+}
+
+void ClozeDrillTest::enterBeforeStartTypesNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter)
+                                  << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+// Enter before Start leaves no line break in the gap that would make the right word wrong later.
+void ClozeDrillTest::enterBeforeStartTypesNothing()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    Learner learner;
+    learner.open();
+    learner.choose(1);
+    learner.fill(0, QStringLiteral("vagyok"));
+    QTest::keyClick(learner.gap(0), Qt::Key(key), modifiers);
+    QCOMPARE(learner.gap(0)->toPlainText(), QStringLiteral("vagyok"));
+    QCOMPARE(learner.gap(0)->document()->blockCount(), 1);
+    QVERIFY(learner.session.takeMessages().isEmpty());
+
+    learner.start();
+    pressEnter(learner.gap(0));
+    learner.activate();
+    QVERIFY(learner.isAccepted(0));
     QVERIFY(learner.session.takeMessages().isEmpty());
 }
 
