@@ -47,6 +47,25 @@ QString allowedActions(const QWidget &window)
                   QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
 }
 
+// Qt turns the window manager's device pixels into logical ones: at a scale other than 1 an edge
+// may round one pixel either way.
+bool sameOnScreen(const QRect &real, const QRect &wanted, const QWidget &window)
+{
+    const int slack = qFuzzyCompare(window.devicePixelRatioF(), 1.0) ? 0 : 1;
+    return qAbs(real.left() - wanted.left()) <= slack && qAbs(real.top() - wanted.top()) <= slack &&
+           qAbs(real.right() - wanted.right()) <= slack &&
+           qAbs(real.bottom() - wanted.bottom()) <= slack;
+}
+
+QString shown(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
 QWidget *waitForWindow(const QString &name)
 {
     QWidget *window = nullptr;
@@ -94,7 +113,9 @@ void WindowManagerTest::backgroundFillsTheWorkArea()
     QVERIFY(background);
     const QRect workArea = background->screen()->availableGeometry();
     // The frame as the window manager placed it, not the state Qt asked for.
-    QTRY_COMPARE(background->frameGeometry(), workArea);
+    QTRY_VERIFY2(sameOnScreen(background->frameGeometry(), workArea, *background),
+                 qPrintable(shown(background->frameGeometry()) +
+                            QStringLiteral(" is not the work area ") + shown(workArea)));
     QVERIFY2(allowedActions(*background).contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE")),
              qPrintable(allowedActions(*background)));
 }
@@ -119,11 +140,14 @@ void WindowManagerTest::fixedWindowsKeepTheirSize()
     program.mainMenu().show();
     if (exercise > 0)
         program.openExercise(exercise, program.mainMenu());
-    QWidget *shown = waitForWindow(window);
-    QVERIFY2(shown, qPrintable(window + QStringLiteral(" did not open")));
-    QCOMPARE(shown->minimumSize(), shown->maximumSize());
-    QTRY_COMPARE(shown->size(), shown->minimumSize());
-    const QString actions = allowedActions(*shown);
+    QWidget *open = waitForWindow(window);
+    QVERIFY2(open, qPrintable(window + QStringLiteral(" did not open")));
+    QCOMPARE(open->minimumSize(), open->maximumSize());
+    const QRect fixed(QPoint(), open->minimumSize());
+    QTRY_VERIFY2(
+        sameOnScreen(open->rect(), fixed, *open),
+        qPrintable(shown(open->rect()) + QStringLiteral(" is not the fixed size ") + shown(fixed)));
+    const QString actions = allowedActions(*open);
     QVERIFY2(!actions.isEmpty(), "the window manager names no allowed actions");
     QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE")), qPrintable(actions));
     QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_RESIZE")), qPrintable(actions));
