@@ -44,7 +44,7 @@ start() {
     cookie=$(mcookie)
     xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
     Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -screen 0 "${ZIRMO_SCREEN:-1920x1200x24}" \
-        3>"$dir/display" 2>"$dir/xvfb.log" &
+        3>"$dir/display" </dev/null >"$dir/xvfb.log" 2>&1 &
     pids+=($!)
     local _
     for _ in $(seq 100); do
@@ -58,10 +58,12 @@ start() {
     xprop -root >/dev/null 2>&1 || return 1
 
     export XDG_RUNTIME_DIR=$dir
+    # NO_AT_BRIDGE: xfwm4 would start the accessibility bus, which outlives the session bus.
     case "$wm" in
-    openbox) openbox --sm-disable >"$dir/wm.log" 2>&1 & ;;
-    xfwm4) xfwm4 --compositor=on --vblank=off --sm-client-disable >"$dir/wm.log" 2>&1 & ;;
-    mutter) mutter --x11 --replace --sm-disable >"$dir/wm.log" 2>&1 & ;;
+    openbox) openbox --sm-disable </dev/null >"$dir/wm.log" 2>&1 & ;;
+    xfwm4) NO_AT_BRIDGE=1 xfwm4 --compositor=on --vblank=off --sm-client-disable </dev/null \
+        >"$dir/wm.log" 2>&1 & ;;
+    mutter) NO_AT_BRIDGE=1 mutter --x11 --replace --sm-disable </dev/null >"$dir/wm.log" 2>&1 & ;;
     esac
     pids+=($!)
     # A window manager that follows the freedesktop conventions announces itself on the root
@@ -75,7 +77,9 @@ start() {
 }
 
 if [ "$wm" != openbox ]; then
-    dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$dir/bus" 2>"$dir/bus.log" &
+    # Nothing it starts may hold on to the test's output once the test has ended.
+    dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$dir/bus" </dev/null \
+        >"$dir/bus.log" 2>&1 &
     bus=$!
     for _ in $(seq 100); do
         [ -s "$dir/bus" ] && break
