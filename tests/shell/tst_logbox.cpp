@@ -39,10 +39,9 @@ void LogBoxTest::partialDrawingMatchesFullDrawing()
         // Paints what the entry changed, and only that. Under a compositor the frame reaches the
         // screen a moment later; a part drawn wrongly stays wrong, since nothing here draws
         // the box again.
-        const QImage drawnAnew = log.grab().toImage();
         const auto shown = [&] {
             const QImage onScreen = log.screen()->grabWindow(log.winId()).toImage();
-            return onScreen == drawnAnew.convertToFormat(onScreen.format());
+            return onScreen == log.grab().toImage().convertToFormat(onScreen.format());
         };
         QVERIFY2(QTest::qWaitFor(shown, 2000),
                  qPrintable(QStringLiteral("after entry %1").arg(entry)));
