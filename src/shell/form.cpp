@@ -10,8 +10,13 @@
 FormWidget::FormWidget(const QString &name, QSize clientSize)
 {
     setObjectName(name);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // A window of fixed size has no minimise or maximise button. One that may be resized keeps
+    // them: some window managers (xfwm4) refuse to maximise a window without its maximise button.
+    if (!clientSize.isValid())
+        flags |= Qt::WindowMinMaxButtonsHint;
+    setWindowFlags(flags);
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     if (clientSize.isValid())
@@ -59,7 +64,9 @@ void Form::show()
 {
     if (m_widget) {
         m_widget->raise();
-        m_widget->activateWindow();
+        // A window that shows without taking the keyboard (the background) is only raised.
+        if (!m_widget->testAttribute(Qt::WA_ShowWithoutActivating))
+            m_widget->activateWindow();
         return;
     }
     m_widget = build();

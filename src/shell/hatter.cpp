@@ -8,6 +8,9 @@ FormWidget *hatter::build()
     form->setWindowTitle(QStringLiteral("   Z I R M O  !"));
     form->setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
     setWindowBackground(*form->client(), QColor(0xE0, 0xE0, 0xE0));
+    // Shown behind the window that is brought up, it must not take the keyboard from it: a
+    // window manager that waits for the maximised size (mutter) maps it last.
+    form->setAttribute(Qt::WA_ShowWithoutActivating);
     return form;
 }
 

@@ -39,17 +39,36 @@ protected:
     }
 };
 
+// The widget that has the keyboard. A window manager hands the keyboard to a window a moment
+// after it opens or after a message box over it has gone, so this waits for it a while.
 QWidget *focused()
 {
-    return QApplication::focusWidget();
+    return QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000)
+               ? QApplication::focusWidget()
+               : nullptr;
+}
+
+QString focusedName()
+{
+    QWidget *widget = focused();
+    return widget ? widget->objectName() : QStringLiteral("(no window has the keyboard)");
 }
 
 // A key pressed wherever the focus is, as on a real keyboard.
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWidget *target = focused();
-    QVERIFY(target);
+    QVERIFY2(target, "no window of the program has the keyboard");
     QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+// The window of that name, once it is open and has the keyboard.
+QWidget *activeWindow(const QString &name)
+{
+    QWidget *window = nullptr;
+    if (!QTest::qWaitFor([&] { return (window = openWindow(name)) != nullptr; }, 5000))
+        return nullptr;
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
 }
 
 // An access key: the button it names clicks itself a moment later, as it shows the press.
@@ -61,7 +80,9 @@ void mnemonic(int key)
 
 void type(const QString &text)
 {
-    typeKeys(focused(), usKeys(text));
+    QWidget *target = focused();
+    QVERIFY2(target, "no window of the program has the keyboard");
+    typeKeys(target, usKeys(text));
 }
 
 QString wordKey(int exercise, const QString &prompt)
@@ -81,8 +102,8 @@ QString wordKey(int exercise, const QString &prompt)
 // z03d1: the whole word goes into the suffix box once the word box has been emptied.
 void playWordSuffix(int exercise)
 {
-    QWidget *window = openWindow(QStringLiteral("z03d1"));
-    QVERIFY(window);
+    QWidget *window = activeWindow(QStringLiteral("z03d1"));
+    QVERIFY2(window, "z03d1 is not open or does not have the keyboard");
     auto *word = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
     auto *start = window->findChild<QPushButton *>(QStringLiteral("Command1"));
     mnemonic(Qt::Key_S);
@@ -104,8 +125,8 @@ void playWordSuffix(int exercise)
 // end, then the rest of the answer goes into the gap.
 void playSentenceSuffix()
 {
-    QWidget *window = openWindow(QStringLiteral("z03d4"));
-    QVERIFY(window);
+    QWidget *window = activeWindow(QStringLiteral("z03d4"));
+    QVERIFY2(window, "z03d4 is not open or does not have the keyboard");
     auto *stem = window->findChild<QPlainTextEdit *>(QStringLiteral("Text2"));
     auto *end = window->findChild<QPlainTextEdit *>(QStringLiteral("Text3"));
     auto *start = window->findChild<QPushButton *>(QStringLiteral("Command1"));
@@ -130,7 +151,7 @@ void playSentenceSuffix()
                 press(Qt::Key_Backspace);
             press(Qt::Key_Tab);
         }
-        QCOMPARE(focused()->objectName(), QStringLiteral("Text1"));
+        QCOMPARE(focusedName(), QStringLiteral("Text1"));
         type(key.mid(common));
         press(Qt::Key_Return);
     }
@@ -140,8 +161,8 @@ void playSentenceSuffix()
 // z03d7: the numeral and the noun together name the item; the answer box has the focus.
 void playNumbers()
 {
-    QWidget *window = openWindow(QStringLiteral("z03d7"));
-    QVERIFY(window);
+    QWidget *window = activeWindow(QStringLiteral("z03d7"));
+    QVERIFY2(window, "z03d7 is not open or does not have the keyboard");
     auto *numeral = window->findChild<QLabel *>(QStringLiteral("Label8"));
     auto *noun = window->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
     auto *start = window->findChild<QPushButton *>(QStringLiteral("Command1"));
@@ -154,7 +175,7 @@ void playNumbers()
         }
         QVERIFY2(!key.isEmpty(),
                  qPrintable(numeral->text() + QLatin1Char(' ') + noun->toPlainText()));
-        QCOMPARE(focused()->objectName(), QStringLiteral("Text2"));
+        QCOMPARE(focusedName(), QStringLiteral("Text2"));
         type(key);
         press(Qt::Key_Return);
     }
@@ -165,11 +186,12 @@ void playNumbers()
 // that person; Albert's first gaps stay empty.
 void playCloze()
 {
-    QWidget *window = openWindow(QStringLiteral("z03d8"));
-    QVERIFY(window);
+    QWidget *window = activeWindow(QStringLiteral("z03d8"));
+    QVERIFY2(window, "z03d8 is not open or does not have the keyboard");
     auto *persons = window->findChild<QComboBox *>(QStringLiteral("Combo1"));
     auto *start = window->findChild<QPushButton *>(QStringLiteral("Command1"));
-    for (int step = 0; step < 40 && !persons->isAncestorOf(focused()) && focused() != persons;
+    for (int step = 0;
+         step < 40 && focused() && !persons->isAncestorOf(focused()) && focused() != persons;
          ++step)
         press(Qt::Key_Tab);
     press(Qt::Key_Down);
@@ -178,7 +200,7 @@ void playCloze()
     mnemonic(Qt::Key_S);
     // Start stays enabled throughout; the end shows in its caption.
     for (int answer = 0; answer < 20 && start->text() != QStringLiteral("&Restart"); ++answer) {
-        const QString gap = focused()->objectName();
+        const QString gap = focusedName();
         QVERIFY2(gap.startsWith(QStringLiteral("Text1(")), qPrintable(gap));
         const int index = gap.mid(6, gap.size() - 7).toInt();
         type(forms.at(std::size_t(index)).toString());
@@ -211,10 +233,7 @@ void KeyboardTest::everyExerciseByKeys()
     session.answerWithKeys(true);
     MouseWatch mouse;
     session.program().mainMenu().show();
-    QWidget *menu = openWindow(QStringLiteral("alap"));
-    QVERIFY(menu);
-    menu->activateWindow();
-    QTRY_VERIFY(focused());
+    QVERIFY2(activeWindow(QStringLiteral("alap")), "the main menu does not have the keyboard");
     mnemonic(Qt::Key_0 + exercise);
     QVERIFY(!openWindow(QStringLiteral("alap")));
 

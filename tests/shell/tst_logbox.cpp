@@ -23,7 +23,9 @@ void LogBoxTest::partialDrawingMatchesFullDrawing()
     log.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     log.resize(577, 169);
     log.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&log));
+    // Active before the first entry, so that no change of the window's palette draws it all
+    // again during the run.
+    QVERIFY(QTest::qWaitForWindowActive(&log));
 
     const QStringList words{QStringLiteral("épületben*"), QStringLiteral("templomban"),
                             QStringLiteral("ő"), QStringLiteral("laboratóriumban"),
@@ -34,10 +36,15 @@ void LogBoxTest::partialDrawingMatchesFullDrawing()
         log.appendEntry(text);
         expected += text;
         log.moveCursor(QTextCursor::End);
-        QCoreApplication::processEvents(); // paints what the entry changed, and only that
-        const QImage onScreen = log.screen()->grabWindow(log.winId()).toImage();
-        const QImage drawnAnew = log.grab().toImage().convertToFormat(onScreen.format());
-        QVERIFY2(onScreen == drawnAnew, qPrintable(QStringLiteral("after entry %1").arg(entry)));
+        // Paints what the entry changed, and only that. Under a compositor the frame reaches the
+        // screen a moment later; a part drawn wrongly stays wrong, since nothing here draws
+        // the box again.
+        const auto shown = [&] {
+            const QImage onScreen = log.screen()->grabWindow(log.winId()).toImage();
+            return onScreen == log.grab().toImage().convertToFormat(onScreen.format());
+        };
+        QVERIFY2(QTest::qWaitFor(shown, 2000),
+                 qPrintable(QStringLiteral("after entry %1").arg(entry)));
     }
     QCOMPARE(log.toPlainText(), expected);
     QCOMPARE(log.verticalScrollBar()->value(), log.verticalScrollBar()->maximum());

@@ -59,7 +59,8 @@ void StartupTest::startHandsOverToMainMenu()
     QCOMPARE(alap->windowTitle(), baseTitle);
     QVERIFY(alap->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(hatter->windowTitle(), QStringLiteral("   Z I R M O  !"));
-    QVERIFY(hatter->isMaximized());
+    // A window manager may report the state it is still working on before the maximised one.
+    QTRY_VERIFY(hatter->isMaximized());
     QVERIFY(!hatter->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(session.module1().aboutshown, 1);
     QCOMPARE(session.module1().crlf, QStringLiteral("\r\n"));

@@ -5,8 +5,11 @@
 #include <QMetaMethod>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <optional>
 
 std::vector<TestRegistry::Factory> &TestRegistry::factories()
 {
@@ -15,25 +18,23 @@ std::vector<TestRegistry::Factory> &TestRegistry::factories()
 }
 
 namespace {
-bool takesValue(const char *option)
-{
-    for (const char *known :
-         {"-o", "-maxwarnings", "-eventdelay", "-keydelay", "-mousedelay", "-seed", "-platform"}) {
-        if (std::strcmp(option, known) == 0)
-            return true;
-    }
-    return false;
-}
+// QtTest's own options (Qt 6.4, `-help`): those that take a value, and those that stand alone.
+constexpr const char *valueOptions[] = {
+    "-o",           "-maxwarnings",  "-eventdelay",   "-keydelay",   "-mousedelay",
+    "-perfcounter", "-minimumvalue", "-minimumtotal", "-iterations", "-median"};
+constexpr const char *flagOptions[] = {"-txt",         "-csv",          "-junitxml",
+                                       "-xunitxml",    "-xml",          "-lightxml",
+                                       "-teamcity",    "-tap",          "-silent",
+                                       "-v1",          "-v2",           "-vs",
+                                       "-functions",   "-datatags",     "-nocrashhandler",
+                                       "-callgrind",   "-perf",         "-perfcounterlist",
+                                       "-tickcounter", "-eventcounter", "-vb",
+                                       "-help",        "--help"};
 
-bool hasTestFunction(const QObject &test, const char *argument)
+template <std::size_t N> bool listed(const char *option, const char *const (&options)[N])
 {
-    const QByteArray name = QByteArray(argument).split(':').first();
-    const QMetaObject *meta = test.metaObject();
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-        if (meta->method(i).name() == name)
-            return true;
-    }
-    return false;
+    return std::any_of(std::begin(options), std::end(options),
+                       [option](const char *known) { return std::strcmp(option, known) == 0; });
 }
 
 // The test functions of a class as QTest runs them: private slots without arguments, apart from
@@ -52,10 +53,47 @@ QStringList testFunctions(const QObject &test)
     }
     return names;
 }
+
+// A test function named on the command line, with or without its data tag.
+bool hasTestFunction(const QObject &test, const char *argument)
+{
+    const QString name = QString::fromLocal8Bit(argument).section(QLatin1Char(':'), 0, 0);
+    return testFunctions(test).contains(name);
+}
+
+struct CommandLine {
+    std::vector<char *> options; // passed on to every class, values included
+    std::vector<char *> functions;
+};
+
+// Splits the arguments as QtTest reads them; an option it does not know, or one that lacks its
+// value, ends the run before any test, as QtTest does.
+std::optional<CommandLine> parse(int argc, char *argv[])
+{
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] != '-') {
+            line.functions.push_back(argv[i]);
+        } else if (listed(argv[i], valueOptions)) {
+            if (i + 1 == argc) {
+                std::fprintf(stderr, "%s needs a value\n", argv[i]);
+                return std::nullopt;
+            }
+            line.options.push_back(argv[i]);
+            line.options.push_back(argv[++i]);
+        } else if (listed(argv[i], flagOptions)) {
+            line.options.push_back(argv[i]);
+        } else {
+            std::fprintf(stderr, "Unknown option: '%s'\n", argv[i]);
+            return std::nullopt;
+        }
+    }
+    return line;
+}
 } // namespace
 
 // Runs every registered test class. Test functions named on the command line go to the classes
-// that have them; a class with none of them is skipped.
+// that have them; a class with none of them is skipped, and a name that no class has is an error.
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -70,26 +108,34 @@ int main(int argc, char *argv[])
             std::printf("%s\n", qPrintable(name));
         return 0;
     }
+    const std::optional<CommandLine> line = parse(argc, argv);
+    if (!line)
+        return 1;
+    for (const char *function : line->functions) {
+        const bool known =
+            std::any_of(TestRegistry::factories().cbegin(), TestRegistry::factories().cend(),
+                        [function](const TestRegistry::Factory &factory) {
+                            return hasTestFunction(*factory(), function);
+                        });
+        if (!known) {
+            std::fprintf(stderr, "Unknown test function: '%s'. Run with -functions for the list.\n",
+                         function);
+            return 1;
+        }
+    }
     int failed = 0;
     for (const TestRegistry::Factory &factory : TestRegistry::factories()) {
         std::unique_ptr<QObject> test = factory();
         std::vector<char *> arguments{argv[0]};
-        bool named = false;
+        arguments.insert(arguments.end(), line->options.cbegin(), line->options.cend());
         bool matched = false;
-        for (int i = 1; i < argc; ++i) {
-            if (argv[i][0] == '-') {
-                arguments.push_back(argv[i]);
-                if (takesValue(argv[i]) && i + 1 < argc)
-                    arguments.push_back(argv[++i]);
-                continue;
-            }
-            named = true;
-            if (hasTestFunction(*test, argv[i])) {
+        for (char *function : line->functions) {
+            if (hasTestFunction(*test, function)) {
                 matched = true;
-                arguments.push_back(argv[i]);
+                arguments.push_back(function);
             }
         }
-        if (named && !matched)
+        if (!line->functions.empty() && !matched)
             continue;
         failed += QTest::qExec(test.get(), int(arguments.size()), arguments.data());
     }

@@ -1,0 +1,210 @@
+#include "session.h"
+#include "testmain.h"
+
+#include "shell/alap.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+// What a real window manager makes of the windows: the size it gives them, the buttons it allows
+// them and the window it hands the keyboard to, read from the window manager itself (xprop), not
+// from what Qt was asked for. Runs on an X server with a window manager (bash scripts/test
+// --display); elsewhere it is skipped.
+namespace {
+QString xprop(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xprop"), arguments);
+    if (!process.waitForFinished(5000) || process.exitCode() != 0)
+        return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// The window that the window manager has made active: _NET_ACTIVE_WINDOW of the root window,
+// "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x600104".
+QString activeWindowName()
+{
+    const QString said = xprop({QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    const QString id = said.section(QLatin1Char('#'), 1).section(QLatin1Char(','), 0, 0).trimmed();
+    bool ok = false;
+    const WId active = id.toULongLong(&ok, 0);
+    if (!ok)
+        return QStringLiteral("(none: %1)").arg(said.trimmed());
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->internalWinId() == active)
+            return window->objectName();
+    }
+    return QStringLiteral("(not one of the program's windows: %1)").arg(id);
+}
+
+// The actions that the window manager allows a window, such as _NET_WM_ACTION_MAXIMIZE_HORZ.
+QString allowedActions(const QWidget &window)
+{
+    return xprop({QStringLiteral("-id"), QString::number(window.winId()),
+                  QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+}
+
+// Qt turns the window manager's device pixels into logical ones: at a scale other than 1 an edge
+// may round one pixel either way.
+bool sameOnScreen(const QRect &real, const QRect &wanted, const QWidget &window)
+{
+    const int slack = qFuzzyCompare(window.devicePixelRatioF(), 1.0) ? 0 : 1;
+    return qAbs(real.left() - wanted.left()) <= slack && qAbs(real.top() - wanted.top()) <= slack &&
+           qAbs(real.right() - wanted.right()) <= slack &&
+           qAbs(real.bottom() - wanted.bottom()) <= slack;
+}
+
+QString shown(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+QWidget *waitForWindow(const QString &name)
+{
+    QWidget *window = nullptr;
+    return QTest::qWaitFor([&] { return (window = openWindow(name)) != nullptr; }, 5000) &&
+                   QTest::qWaitForWindowExposed(window)
+               ? window
+               : nullptr;
+}
+
+// An access key pressed where the keyboard is; the button clicks itself a moment later.
+void accessKey(Qt::Key key)
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY2(target, "no window of the program has the keyboard");
+    QTest::keyClick(target, key, Qt::AltModifier);
+    QTest::qWait(150);
+}
+} // namespace
+
+class WindowManagerTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void backgroundFillsTheWorkArea();
+    void fixedWindowsKeepTheirSize_data();
+    void fixedWindowsKeepTheirSize();
+    void broughtUpWindowIsActive();
+};
+
+void WindowManagerTest::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server with a window manager (bash scripts/test --display)");
+    if (!xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+             .contains(QLatin1String("window id")))
+        QSKIP("needs a window manager on the X server (bash scripts/test --display)");
+}
+
+void WindowManagerTest::backgroundFillsTheWorkArea()
+{
+    Session session;
+    session.program().start();
+    QVERIFY2(waitForWindow(QStringLiteral("alap")), "the main menu did not open");
+    QWidget *background = openWindow(QStringLiteral("hatter"));
+    QVERIFY(background);
+    const QRect workArea = background->screen()->availableGeometry();
+    // The frame as the window manager placed it, not the state Qt asked for.
+    QTRY_VERIFY2(sameOnScreen(background->frameGeometry(), workArea, *background),
+                 qPrintable(shown(background->frameGeometry()) +
+                            QStringLiteral(" is not the work area ") + shown(workArea)));
+    QVERIFY2(allowedActions(*background).contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE")),
+             qPrintable(allowedActions(*background)));
+}
+
+void WindowManagerTest::fixedWindowsKeepTheirSize_data()
+{
+    QTest::addColumn<int>("exercise"); // 0: the main menu
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main menu") << 0 << QStringLiteral("alap");
+    QTest::newRow("z03d1") << 1 << QStringLiteral("z03d1");
+    QTest::newRow("z03d4") << 4 << QStringLiteral("z03d4");
+    QTest::newRow("z03d7") << 7 << QStringLiteral("z03d7");
+    QTest::newRow("z03d8") << 8 << QStringLiteral("z03d8");
+}
+
+void WindowManagerTest::fixedWindowsKeepTheirSize()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, window);
+    Session session;
+    Zirmo &program = session.program();
+    program.mainMenu().show();
+    if (exercise > 0)
+        program.openExercise(exercise, program.mainMenu());
+    QWidget *open = waitForWindow(window);
+    QVERIFY2(open, qPrintable(window + QStringLiteral(" did not open")));
+    QCOMPARE(open->minimumSize(), open->maximumSize());
+    const QRect fixed(QPoint(), open->minimumSize());
+    QTRY_VERIFY2(
+        sameOnScreen(open->rect(), fixed, *open),
+        qPrintable(shown(open->rect()) + QStringLiteral(" is not the fixed size ") + shown(fixed)));
+    const QString actions = allowedActions(*open);
+    QVERIFY2(!actions.isEmpty(), "the window manager names no allowed actions");
+    QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE")), qPrintable(actions));
+    QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_RESIZE")), qPrintable(actions));
+}
+
+// After start-up and after every move, by key or by click, the window brought up is the one the
+// window manager makes active, and it has the keyboard.
+void WindowManagerTest::broughtUpWindowIsActive()
+{
+    struct Move {
+        const char *how;
+        const char *from;
+        const char *control; // clicked; none: the access key
+        Qt::Key key;
+        const char *to;
+    };
+    const Move moves[] = {
+        {"access key", "alap", nullptr, Qt::Key_1, "z03d1"},
+        {"access key", "z03d1", nullptr, Qt::Key_4, "z03d4"},
+        {"access key", "z03d4", nullptr, Qt::Key_7, "z03d7"},
+        {"access key", "z03d7", nullptr, Qt::Key_8, "z03d8"},
+        {"access key", "z03d8", nullptr, Qt::Key_4, "z03d4"},
+        {"Close by key", "z03d4", nullptr, Qt::Key_E, "alap"},
+        {"click", "alap", "Button8", Qt::Key_unknown, "z03d8"},
+        {"Close by click", "z03d8", "Command3", Qt::Key_unknown, "alap"},
+        {"click", "alap", "Button4", Qt::Key_unknown, "z03d4"},
+        {"click", "z03d4", "Command13", Qt::Key_unknown, "z03d7"},
+        {"Close by click", "z03d7", "Command3", Qt::Key_unknown, "alap"},
+    };
+    Session session;
+    session.program().start();
+    QVERIFY2(waitForWindow(QStringLiteral("alap")), "the main menu did not open");
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), QStringLiteral("alap"), 5000);
+    QTRY_COMPARE(QApplication::activeWindow(), openWindow(QStringLiteral("alap")));
+
+    for (const Move &move : moves) {
+        const QString step =
+            QStringLiteral("%1 from %2 to %3")
+                .arg(QLatin1String(move.how), QLatin1String(move.from), QLatin1String(move.to));
+        QWidget *from = openWindow(QLatin1String(move.from));
+        QVERIFY2(from, qPrintable(step));
+        if (move.control) {
+            auto *button = from->findChild<QPushButton *>(QLatin1String(move.control));
+            QVERIFY2(button, qPrintable(step));
+            clickOn(button);
+        } else {
+            accessKey(move.key);
+        }
+        const QString to = QLatin1String(move.to);
+        QVERIFY2(waitForWindow(to), qPrintable(step + QStringLiteral(": did not open")));
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), to, 5000);
+        QTRY_COMPARE(QApplication::activeWindow(), openWindow(to));
+        QVERIFY2(QApplication::focusWidget() &&
+                     QApplication::focusWidget()->window() == openWindow(to),
+                 qPrintable(step + QStringLiteral(": the keyboard is elsewhere")));
+    }
+}
+
+ZIRMO_TEST_CLASS(WindowManagerTest)
+#include "tst_windowmanager.moc"

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Runs a command on a private X server (Xvfb) under a real window manager, then takes both down:
+#
+#     bash tests/ondisplay.sh openbox|xfwm4|mutter COMMAND [ARGUMENT...]
+#
+# Every command gets a server of its own, so tests run side by side never take the keyboard from
+# each other. The exit code is the command's. xfwm4 runs with its compositor; xfwm4 and mutter get
+# a session bus of their own, so they never meet the person's own desktop.
+set -euo pipefail
+usage="usage: $0 openbox|xfwm4|mutter COMMAND [ARGUMENT...]"
+[ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
+wm=$1
+shift
+case "$wm" in
+openbox | xfwm4 | mutter) ;;
+*) echo "$usage" >&2; exit 2 ;;
+esac
+
+dir=$(mktemp -d "${TMPDIR:-/tmp}/zirmo-display.XXXXXX")
+pids=()
+bus=""
+cleanup() {
+    stop
+    [ -z "$bus" ] || { kill "$bus" 2>/dev/null; wait "$bus" 2>/dev/null; } || true
+    rm -rf "$dir"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
+
+stop() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    pids=()
+}
+
+# Starts the server and the window manager; fails if either does not answer.
+start() {
+    # A cookie of our own; Xvfb picks a free display number itself and writes it once it listens.
+    export XAUTHORITY=$dir/Xauthority
+    rm -f "$XAUTHORITY" "$dir/display"
+    touch "$XAUTHORITY"
+    local cookie
+    cookie=$(mcookie)
+    xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
+    Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -screen 0 "${ZIRMO_SCREEN:-1920x1200x24}" \
+        3>"$dir/display" </dev/null >"$dir/xvfb.log" 2>&1 &
+    pids+=($!)
+    local _
+    for _ in $(seq 100); do
+        grep -q '^[0-9]*$' "$dir/display" 2>/dev/null && [ -s "$dir/display" ] && break
+        kill -0 "${pids[0]}" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    [ -s "$dir/display" ] || return 1
+    export DISPLAY=:$(head -n 1 "$dir/display")
+    xauth -q add "$DISPLAY" . "$cookie"
+    xprop -root >/dev/null 2>&1 || return 1
+
+    export XDG_RUNTIME_DIR=$dir
+    # NO_AT_BRIDGE: xfwm4 would start the accessibility bus, which outlives the session bus.
+    case "$wm" in
+    openbox) openbox --sm-disable </dev/null >"$dir/wm.log" 2>&1 & ;;
+    xfwm4) NO_AT_BRIDGE=1 xfwm4 --compositor=on --vblank=off --sm-client-disable </dev/null \
+        >"$dir/wm.log" 2>&1 & ;;
+    mutter) NO_AT_BRIDGE=1 mutter --x11 --replace --sm-disable </dev/null >"$dir/wm.log" 2>&1 & ;;
+    esac
+    pids+=($!)
+    # A window manager that follows the freedesktop conventions announces itself on the root
+    # window.
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "${pids[1]}" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+
+if [ "$wm" != openbox ]; then
+    # Nothing it starts may hold on to the test's output once the test has ended.
+    dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$dir/bus" </dev/null \
+        >"$dir/bus.log" 2>&1 &
+    bus=$!
+    for _ in $(seq 100); do
+        [ -s "$dir/bus" ] && break
+        sleep 0.05
+    done
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+fi
+
+# Another server started at the same moment can take the number this one was given (Xvfb's
+# -displayfd is not proof against that), so a start that does not answer is tried again.
+for attempt in 1 2 3 4 5; do
+    start && break
+    stop
+    if [ $attempt -eq 5 ]; then
+        echo "$0: no X server with $wm" >&2
+        cat "$dir/xvfb.log" "$dir/wm.log" >&2 2>/dev/null || true
+        exit 1
+    fi
+done
+
+export QT_QPA_PLATFORM=xcb
+status=0
+"$@" || status=$?
+exit $status
