@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <random>
 
 namespace {
 QWidget *openWindow(const QString &name)
@@ -52,6 +53,10 @@ int main(int argc, char **argv)
     QApplication::setCursorFlashTime(0); // no blinking caret between the counted answers
     Zirmo program;
     program.setQuitHandler([] {});
+    // The same words in the same order at every run, so that the figures of single answers
+    // (the 1st and the 32nd of a run) can be compared between builds.
+    std::mt19937 generator(1250);
+    program.setRandomSource([&generator] { return float(generator() >> 8) / float(1u << 24); });
     program.mainMenu().show();
     program.openExercise(3, program.mainMenu());
     QWidget *window = openWindow(QStringLiteral("z03d1"));
