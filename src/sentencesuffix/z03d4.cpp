@@ -4,6 +4,7 @@
 #include "shell/answers.h"
 #include "shell/controls.h"
 #include "shell/desktop.h"
+#include "shell/logbox.h"
 #include "shell/program.h"
 
 #include <QLabel>
@@ -122,9 +123,7 @@ void z03d4::buildExercise(QWidget &client)
     v.log->document()->setDefaultTextOption(centred);
     setColours(*v.log, QColor(0xC0, 0xFF, 0xC0));
     v.log->setAccessibleName(QStringLiteral("Sentences answered"));
-    // The newest sentence stays in view: the caret goes to the end at every change.
-    connect(v.log, &QPlainTextEdit::textChanged, v.log,
-            [log = v.log] { log->moveCursor(QTextCursor::End); });
+    keepNewestLineInView(*v.log);
 
     v.stem = new AnswerBox(&client);
     v.stem->setObjectName(QStringLiteral("Text2"));
