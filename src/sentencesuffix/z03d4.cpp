@@ -348,14 +348,12 @@ void z03d4::draw(SentenceRun::Drawn drawn)
         if (!open)
             return;
         View &v = *view;
-        v.start->setEnabled(true);
         v.plus->setEnabled(true);
         v.solution->setEnabled(false);
-        v.start->setText(QStringLiteral("&Restart"));
         v.stem->clear();
         v.gap->clear();
         v.end->clear();
-        v.start->setFocus();
+        offerRestart(*v.start);
     });
 }
 
