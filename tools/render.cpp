@@ -18,6 +18,8 @@
 #include <QTimer>
 
 #include <cstring>
+#include <memory>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,12 @@ void saveWindow(const Form &form, const QString &folder, const QString &file)
         qInfo("%s: %dx%d", qPrintable(path), window->width(), window->height());
     else
         qWarning("%s: not rendered", qPrintable(path));
+}
+
+std::function<float()> repeatableDraws(unsigned seed)
+{
+    auto generator = std::make_shared<std::mt19937>(seed);
+    return [generator] { return std::uniform_real_distribution<float>(0.0f, 1.0f)(*generator); };
 }
 
 namespace Renderers {
@@ -66,6 +74,10 @@ int main(int argc, char *argv[])
 
     Zirmo program;
     program.setQuitHandler([] {});
+    // No picture depends on the clock; each renderer starts from the same draws whatever the
+    // renderers before it drew.
+    const unsigned seed = 1;
+    program.setRandomSource(repeatableDraws(seed));
     program.start();
     saveWindow(program.aboutWindow(), folder, QStringLiteral("sobre-startup"));
     if (!QTest::qWaitFor([&] { return program.mainMenu().isOpen(); }, 2000))
@@ -83,8 +95,10 @@ int main(int argc, char *argv[])
     for (const auto &[name, render] : Renderers::all()) {
         Q_UNUSED(name);
         program.mainMenu().show();
+        program.setRandomSource(repeatableDraws(seed));
         render(program, folder);
     }
+    program.setRandomSource(repeatableDraws(seed));
     program.openExercise(8, program.mainMenu());
     program.openExercise(1, program.exerciseWindow(8));
 

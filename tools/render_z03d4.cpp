@@ -10,15 +10,9 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
-float unit()
-{
-    return float(QRandomGenerator::global()->bounded(1 << 24)) / float(1 << 24);
-}
-
 QPlainTextEdit *box(QWidget &window, const char *name)
 {
     return window.findChild<QPlainTextEdit *>(QString::fromLatin1(name));
@@ -74,8 +68,10 @@ void renderSentenceSuffix(Zirmo &program, const QString &folder)
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
         qWarning("z03d4 did not become active");
-    QList<float> draws = {0.05f, 0.3f, 0.5f, 0.15f};
-    program.setRandomSource([&draws] { return draws.isEmpty() ? unit() : draws.takeFirst(); });
+    program.setRandomSource(
+        [draws = QList<float>{0.05f, 0.3f, 0.5f, 0.15f}, rest = repeatableDraws(4)]() mutable {
+            return draws.isEmpty() ? rest() : draws.takeFirst();
+        });
     button(window, "Command1")->click();
     for (int i = 0; i < 3; ++i)
         answerRight(window);
@@ -96,7 +92,6 @@ void renderSentenceSuffix(Zirmo &program, const QString &folder)
     start->click();
     answerRight(window);
     saveWindow(form, folder, QStringLiteral("z03d4-4-run"));
-    program.setRandomSource(unit);
 }
 } // namespace
 

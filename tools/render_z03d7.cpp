@@ -12,9 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <memory>
-#include <random>
-
 namespace {
 QString keyOnShow(QWidget &window)
 {
@@ -37,14 +34,12 @@ void answer(QWidget &window, const QString &text)
 void renderNumbersRun(Zirmo &program, const QString &folder)
 {
     // Item 22 ("4" on the plate) first, then the same draws every time.
-    auto generator = std::make_shared<std::mt19937>(7);
-    auto first = std::make_shared<int>(2);
-    program.setRandomSource([generator, first] {
-        if (*first > 0) {
-            --*first;
+    program.setRandomSource([first = 2, rest = repeatableDraws(7)]() mutable {
+        if (first > 0) {
+            --first;
             return (22.5f / 33.0f);
         }
-        return std::uniform_real_distribution<float>(0.0f, 1.0f)(*generator);
+        return rest();
     });
     program.openExercise(7, program.mainMenu());
     ExerciseForm &form = program.exerciseWindow(7);

@@ -256,9 +256,7 @@ bool z03d7::showDraw(bool drawn)
     view.next->setEnabled(false);
     view.solution->setEnabled(false);
     view.plus->setEnabled(true);
-    view.start->setEnabled(true);
-    view.start->setText(QStringLiteral("&Restart"));
-    view.start->setFocus();
+    offerRestart(*view.start);
     return true;
 }
 

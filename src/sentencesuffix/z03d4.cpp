@@ -4,6 +4,7 @@
 #include "shell/answers.h"
 #include "shell/controls.h"
 #include "shell/desktop.h"
+#include "shell/logbox.h"
 #include "shell/program.h"
 
 #include <QLabel>
@@ -122,9 +123,7 @@ void z03d4::buildExercise(QWidget &client)
     v.log->document()->setDefaultTextOption(centred);
     setColours(*v.log, QColor(0xC0, 0xFF, 0xC0));
     v.log->setAccessibleName(QStringLiteral("Sentences answered"));
-    // The newest sentence stays in view: the caret goes to the end at every change.
-    connect(v.log, &QPlainTextEdit::textChanged, v.log,
-            [log = v.log] { log->moveCursor(QTextCursor::End); });
+    keepNewestLineInView(*v.log);
 
     v.stem = new AnswerBox(&client);
     v.stem->setObjectName(QStringLiteral("Text2"));
@@ -349,14 +348,12 @@ void z03d4::draw(SentenceRun::Drawn drawn)
         if (!open)
             return;
         View &v = *view;
-        v.start->setEnabled(true);
         v.plus->setEnabled(true);
         v.solution->setEnabled(false);
-        v.start->setText(QStringLiteral("&Restart"));
         v.stem->clear();
         v.gap->clear();
         v.end->clear();
-        v.start->setFocus();
+        offerRestart(*v.start);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "answerbox.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextDocument>
 
@@ -32,8 +33,16 @@ void AnswerBox::setOneLineLook(Qt::Alignment alignment, QTextOption::WrapMode wr
 void AnswerBox::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
-    moveCursor(QTextCursor::End);
+    if (m_caretToEndOnFocus)
+        moveCursor(QTextCursor::End);
     Q_EMIT gotFocus();
+}
+
+void AnswerBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_enterBreaksLine && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        return;
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void AnswerBox::insertFromMimeData(const QMimeData *source)

@@ -22,13 +22,26 @@ public:
     void setOneLineLook(Qt::Alignment alignment, QTextOption::WrapMode wrap = QTextOption::WordWrap,
                         qreal margin = -1);
 
+    // Whether the caret goes to the end whenever the box gets the focus; it does unless told.
+    // A box whose text ends in a line break keeps its caret instead, or the move to the end
+    // would scroll its words out of sight.
+    void setCaretToEndOnFocus(bool toEnd) { m_caretToEndOnFocus = toEnd; }
+    // Whether Enter, with or without a modifier, types a line break; it does unless told. A box
+    // that takes one word keeps it out. A pasted line break stays all the same.
+    void setEnterBreaksLine(bool breaks) { m_enterBreaksLine = breaks; }
+
 Q_SIGNALS:
     // Whenever the box gets the focus, by whatever way, after its caret has moved.
     void gotFocus();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    bool m_caretToEndOnFocus = true;
+    bool m_enterBreaksLine = true;
 };
 
 // The same look for a box that shows text beside an answer box.

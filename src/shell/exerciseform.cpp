@@ -76,6 +76,13 @@ bool ExerciseForm::showSolution(const QString &key, QMessageBox::Icon icon)
     return report(icon, QStringLiteral("The correct solution is: ") + key, module1.msgtitle);
 }
 
+void ExerciseForm::offerRestart(QPushButton &start)
+{
+    start.setEnabled(true);
+    start.setText(QStringLiteral("&Restart"));
+    start.setFocus();
+}
+
 void ExerciseForm::opened(int exercise, OpenedFrom from)
 {
     Q_UNUSED(from);

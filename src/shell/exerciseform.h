@@ -80,6 +80,8 @@ protected:
     // "The correct solution is: " and the key, over the window; false if the window was closed
     // under the message (see report()).
     bool showSolution(const QString &key, QMessageBox::Icon icon = QMessageBox::Warning);
+    // The end of a run: Start is enabled with the caption "&Restart" and takes the focus.
+    void offerRestart(QPushButton &start);
 
 private:
     FormWidget *build() final;

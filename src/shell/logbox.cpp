@@ -92,6 +92,12 @@ private:
 };
 } // namespace
 
+void keepNewestLineInView(QPlainTextEdit &log)
+{
+    QObject::connect(&log, &QPlainTextEdit::textChanged, &log,
+                     [&log] { log.moveCursor(QTextCursor::End); });
+}
+
 LogBox::LogBox(QWidget *parent, Qt::ScrollBarPolicy verticalScrollBar) : QPlainTextEdit(parent)
 {
     auto *text = new QTextDocument(this);
@@ -103,8 +109,7 @@ LogBox::LogBox(QWidget *parent, Qt::ScrollBarPolicy verticalScrollBar) : QPlainT
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(verticalScrollBar);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(this, &QPlainTextEdit::textChanged, this,
-            [this] { moveCursor(QTextCursor::End); }); // also scrolls to it
+    keepNewestLineInView(*this);
 }
 
 void LogBox::appendEntry(const QString &text)

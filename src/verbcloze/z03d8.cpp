@@ -9,8 +9,6 @@
 #include "shell/program.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,32 +72,6 @@ void placeBox(QPlainTextEdit &box, const QString &name, const QRect &geometry,
     setOneLineLook(box, alignment, QTextOption::WrapAtWordBoundaryOrAnywhere, 1);
 }
 
-// A gap takes one word: Enter never types a line break into it. Before Start it does nothing;
-// once Next is enabled the window has made it Next before it reaches the box.
-class GapBox : public AnswerBox {
-public:
-    using AnswerBox::AnswerBox;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            return;
-        AnswerBox::keyPressEvent(event);
-    }
-};
-
-// A fixed piece of the text: an ordinary editable box that nothing reads back. It keeps the paste
-// cap of an answer box, but its caret stays where it was when it gets the focus: at the end, after
-// the line break of the piece, the box would scroll its words out of sight.
-class PieceBox : public AnswerBox {
-public:
-    using AnswerBox::AnswerBox;
-
-protected:
-    void focusInEvent(QFocusEvent *event) override { QPlainTextEdit::focusInEvent(event); }
-};
-
 void setGapFont(QWidget &box, double pointSize)
 {
     box.setFont(windowFont("MS Serif", pointSize));
@@ -108,14 +80,14 @@ void setGapFont(QWidget &box, double pointSize)
 
 // The controls of the exercise area, while the window is open.
 struct z03d8::View {
-    QPushButton *start;                                      // Command1, Start and later Restart
-    QPushButton *solution;                                   // Command4
-    QPushButton *next;                                       // Command2
-    QLabel *title;                                           // Label2(0)
-    QComboBox *persons;                                      // Combo1
-    QLabel *verbs;                                           // Label1
-    std::array<PieceBox *, ClozeText::pieces.size()> pieces; // Text2(0) to Text2(13)
-    std::array<GapBox *, ClozeText::gaps.size()> gaps;       // Text1(0) to Text1(9)
+    QPushButton *start;                                       // Command1, Start and later Restart
+    QPushButton *solution;                                    // Command4
+    QPushButton *next;                                        // Command2
+    QLabel *title;                                            // Label2(0)
+    QComboBox *persons;                                       // Combo1
+    QLabel *verbs;                                            // Label1
+    std::array<AnswerBox *, ClozeText::pieces.size()> pieces; // Text2(0) to Text2(13)
+    std::array<AnswerBox *, ClozeText::gaps.size()> gaps;     // Text1(0) to Text1(9)
 };
 
 z03d8::z03d8(Program &program)
@@ -172,7 +144,9 @@ void z03d8::buildExercise(QWidget &client)
     const QFont pieceFont = windowFont("MS Serif", 13.5);
     for (std::size_t i = 0; i < ClozeText::pieces.size(); ++i) {
         const ClozeText::Piece &piece = ClozeText::pieces[i];
-        auto *box = view->pieces[i] = new PieceBox(&client);
+        // An ordinary editable box that nothing reads back; its text ends in a line break.
+        auto *box = view->pieces[i] = new AnswerBox(&client);
+        box->setCaretToEndOnFocus(false);
         placeBox(*box, pieceName(int(i)),
                  Twips::rect(piece.left, piece.top, piece.width, ClozeText::boxHeight),
                  piece.alignment, pieceFont);
@@ -183,7 +157,10 @@ void z03d8::buildExercise(QWidget &client)
 
     for (std::size_t i = 0; i < ClozeText::gaps.size(); ++i) {
         const ClozeText::Gap &place = ClozeText::gaps[i];
-        auto *box = view->gaps[i] = new GapBox(&client);
+        // A gap takes one word. Before Start Enter does nothing in it; once Next is enabled the
+        // window has made Enter Next before it reaches the box.
+        auto *box = view->gaps[i] = new AnswerBox(&client);
+        box->setEnterBreaksLine(false);
         placeBox(*box, gapName(int(i)),
                  Twips::rect(place.left, place.top, place.width, ClozeText::boxHeight),
                  Qt::AlignHCenter, windowFont("MS Serif", 12));
@@ -265,7 +242,7 @@ void z03d8::Command1_Click()
         const bool reopens = m_run.restarts();
         const bool started = m_run.start();
         if (reopens) {
-            for (GapBox *box : view.gaps) {
+            for (AnswerBox *box : view.gaps) {
                 setTextColour(*box, black);
                 setGapFont(*box, 12);
                 box->setEnabled(true);

@@ -248,9 +248,7 @@ bool z03d1::showDraw(bool drawn)
     View &view = *m_view;
     view.next->setEnabled(false);
     view.solution->setEnabled(false);
-    view.start->setEnabled(true);
-    view.start->setText(QStringLiteral("&Restart"));
-    view.start->setFocus();
+    offerRestart(*view.start);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include <climits>
 #include <functional>
@@ -110,6 +111,7 @@ private Q_SLOTS:
     void badInputInAGap_data();
     void badInputInAGap();
     void badInputElsewhere();
+    void pieceKeepsItsWordsInView();
     void gapNumberLeftByAnotherWindow_data();
     void gapNumberLeftByAnotherWindow();
     void hammering();
@@ -648,6 +650,24 @@ void ClozeDrillTest::badInputElsewhere()
     learner.answer(QStringLiteral("tanul"));
     QVERIFY(learner.isAccepted(4));
     QVERIFY(learner.session.takeMessages().isEmpty());
+}
+
+// A piece that gets the focus leaves its caret where it was: at the end, after the line break of
+// the piece, the box would scroll its words out of sight.
+void ClozeDrillTest::pieceKeepsItsWordsInView()
+{
+    Learner learner;
+    learner.open();
+    learner.start();
+    for (int index = 0; index < 14; ++index) {
+        QPlainTextEdit *piece = learner.piece(index);
+        const int caret = piece->textCursor().position();
+        piece->setFocus(Qt::TabFocusReason);
+        const QByteArray where = QByteArrayLiteral("piece ") + QByteArray::number(index);
+        QVERIFY2(piece->hasFocus(), where.constData());
+        QVERIFY2(piece->textCursor().position() == caret, where.constData());
+        QVERIFY2(piece->verticalScrollBar()->value() == 0, where.constData());
+    }
 }
 
 void ClozeDrillTest::gapNumberLeftByAnotherWindow_data()
