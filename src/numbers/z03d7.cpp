@@ -190,20 +190,25 @@ void z03d7::unload()
     m_view.reset();
 }
 
-QStringList z03d7::frontToBack() const
+ControlList z03d7::frontToBack(const FrameControls &frame) const
 {
     // Buttons and boxes lie over the labels they touch; the numeral lies over its plate.
-    return {"Command1",  "Command4",  "Command3",  "Command10", "Command5",  "Command13",
-            "Command16", "Command7",  "Command15", "Command8",  "Command14", "Command2",
-            "Command9",  "Command11", "Text3",     "Text2",     "Text1",     "Label8",
-            "Image1",    "Label4",    "Label7",    "Label2",    "Label5",    "Label6"};
+    const View &v = *m_view;
+    const auto go = [&frame](int exercise) { return frame.gotoButton(exercise); };
+    return {v.start, v.solution, frame.close, go(1),     go(2),   go(3),         go(4),
+            go(5),   go(6),      go(7),       go(8),     v.next,  v.plus,        frame.charButton,
+            v.log,   v.answer,   v.noun,      v.numeral, v.plate, frame.heading, v.number,
+            v.title, v.hint,     frame.legend};
 }
 
-QStringList z03d7::tabOrder() const
+ControlList z03d7::tabOrder(const FrameControls &frame) const
 {
-    return {"Command1", "Text1",     "Text2",     "Command2",  "Command3", "Command4",
-            "Command5", "Command7",  "Command8",  "Command10", "Command9", "Command11",
-            "Text3",    "Command14", "Command15", "Command13", "Command16"};
+    // Labels hold their places but take no focus; the empty label of place 12 is not made.
+    const View &v = *m_view;
+    const auto go = [&frame](int exercise) { return frame.gotoButton(exercise); };
+    return {v.title, v.start, v.noun, v.answer, v.next, frame.close, v.solution,   frame.heading,
+            go(2),   go(5),   go(7),  go(1),    v.plus, v.hint,      frame.legend, frame.charButton,
+            v.log,   go(8),   go(6),  v.number, go(3),  go(4),       v.numeral};
 }
 
 void z03d7::opened(int exercise, OpenedFrom from)

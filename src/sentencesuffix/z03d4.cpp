@@ -202,19 +202,27 @@ void z03d4::buildExercise(QWidget &client)
     view = std::move(made);
 }
 
-QStringList z03d4::frontToBack() const
+ControlList z03d4::frontToBack(const FrameControls &frame) const
 {
-    return {"Command1", "Command3",  "Command8",  "Label4",    "Command10", "Command5", "Command6",
-            "Command7", "Command11", "Command12", "Command13", "Command14", "Label2",   "Text1",
-            "Text2",    "Text3",     "Text4",     "Picture1",  "Image1",    "Image2",   "Image3",
-            "Command2", "Plus",      "Label1",    "Command9",  "Label5"};
+    const View &v = *view;
+    const auto go = [&frame](int exercise) { return frame.gotoButton(exercise); };
+    return {v.start,     frame.close, v.solution,     frame.heading, go(1),
+            go(2),       go(3),       go(4),          go(5),         go(6),
+            go(7),       go(8),       v.title,        v.gap,         v.stem,
+            v.end,       v.log,       v.illustration, v.people[0],   v.people[1],
+            v.people[2], v.next,      v.plus,         v.hint,        frame.charButton,
+            frame.legend};
 }
 
-QStringList z03d4::tabOrder() const
+ControlList z03d4::tabOrder(const FrameControls &frame) const
 {
-    return {"Command1", "Text2",    "Text1",     "Command2",  "Command3",  "Command5",
-            "Command6", "Command7", "Command10", "Text3",     "Plus",      "Command9",
-            "Command8", "Text4",    "Command11", "Command12", "Command13", "Command14"};
+    // Labels and the picture box hold their places but take no focus.
+    const View &v = *view;
+    const auto go = [&frame](int exercise) { return frame.gotoButton(exercise); };
+    return {
+        v.title,    v.start, v.stem, v.gap, v.next, frame.close, frame.heading, go(2),
+        go(3),      go(4),   go(1),  v.end, v.hint, v.plus,      frame.legend,  frame.charButton,
+        v.solution, v.log,   go(5),  go(6), go(7),  go(8),       v.illustration};
 }
 
 void z03d4::loadExercise()

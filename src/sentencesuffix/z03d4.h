@@ -19,8 +19,8 @@ public:
 
 private:
     void buildExercise(QWidget &client) override;
-    QStringList frontToBack() const override;
-    QStringList tabOrder() const override;
+    ControlList frontToBack(const FrameControls &frame) const override;
+    ControlList tabOrder(const FrameControls &frame) const override;
     void loadExercise() override;
     void unload() override;
     void switchExercise(int exercise) override;

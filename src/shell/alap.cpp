@@ -54,7 +54,7 @@ FormWidget *alap::build()
     m_end = end;
 
     const QIcon picture(QStringLiteral(":/writinghand.svg"));
-    QStringList tabOrder{end->objectName()};
+    ControlList tabOrder{end};
     for (int exercise = 1; exercise <= 8; ++exercise) {
         const int row = 600 * (exercise - 1);
         auto *button = new AniPushButton(QStringLiteral("&%1").arg(exercise), picture, &client);
@@ -64,7 +64,7 @@ FormWidget *alap::build()
         setColours(*button, QColor(0xE0, 0xE0, 0xE0));
         connect(button, &QPushButton::clicked, this,
                 [this, exercise] { program.openExercise(exercise, *this); });
-        tabOrder << button->objectName();
+        tabOrder << button;
 
         const ExerciseLine &line = exerciseLines[exercise - 1];
         button->setAccessibleName(
@@ -73,7 +73,7 @@ FormWidget *alap::build()
                  Twips::rect(1680, 1200 + row, line.width, line.height),
                  windowFont("MS Serif", 9.75));
     }
-    setTabChain(client, tabOrder);
+    setTabChain(tabOrder);
     end->setFocus();
 
     form->menuBar()->setFont(QApplication::font()); // menus keep the system font

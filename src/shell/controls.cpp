@@ -68,24 +68,25 @@ QColor windowColour()
     return QApplication::palette().color(QPalette::Base);
 }
 
-void stackFrontToBack(QWidget &parent, const QStringList &names)
+void stackFrontToBack(const ControlList &controls)
 {
-    for (auto name = names.crbegin(); name != names.crend(); ++name) {
-        if (auto *child = parent.findChild<QWidget *>(*name, Qt::FindDirectChildrenOnly))
-            child->raise();
+    for (auto control = controls.crbegin(); control != controls.crend(); ++control) {
+        Q_ASSERT_X(*control, "stackFrontToBack", "a control of the list was never made");
+        if (*control)
+            (*control)->raise();
     }
 }
 
-void setTabChain(QWidget &parent, const QStringList &names)
+void setTabChain(const ControlList &controls)
 {
     QWidget *previous = nullptr;
-    for (const QString &name : names) {
-        auto *child = parent.findChild<QWidget *>(name);
-        if (!child)
+    for (QWidget *control : controls) {
+        Q_ASSERT_X(control, "setTabChain", "a control of the list was never made");
+        if (!control || control->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)
-            QWidget::setTabOrder(previous, child);
-        previous = child;
+            QWidget::setTabOrder(previous, control);
+        previous = control;
     }
 }
 

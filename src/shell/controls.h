@@ -4,8 +4,8 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QList>
 #include <QRect>
-#include <QStringList>
 
 #include <memory>
 
@@ -33,10 +33,13 @@ void setSingleBorder(QLabel &label);
 // The system's window colour, which some buttons take as their background.
 QColor windowColour();
 
-// Stacks the named children of parent so that earlier names are drawn over later ones.
-void stackFrontToBack(QWidget &parent, const QStringList &names);
-// Chains the named children of parent in this tab order.
-void setTabChain(QWidget &parent, const QStringList &names);
+// Controls of one window, in an order that their table gives.
+using ControlList = QList<QWidget *>;
+// Stacks sibling controls so that earlier ones are drawn over later ones.
+void stackFrontToBack(const ControlList &controls);
+// Chains controls in this tab order. A control that takes no focus, such as a label, holds its
+// place in the list without joining the chain.
+void setTabChain(const ControlList &controls);
 
 // A picture drawn from SVG artwork. Boxes that show the same picture share one object, so
 // "the very picture of that box" is a comparison of pointers.

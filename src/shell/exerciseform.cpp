@@ -97,10 +97,10 @@ FormWidget *ExerciseForm::build()
     form->setFont(m_layout.formFont);
     setWindowBackground(*form->client(), m_layout.background);
     buildMenus(*form);
-    buildFrameControls(*form->client());
+    const FrameControls frame = buildFrameControls(*form->client());
     buildExercise(*form->client());
-    stackFrontToBack(*form->client(), frontToBack());
-    setTabChain(*form->client(), tabOrder());
+    stackFrontToBack(frontToBack(frame));
+    setTabChain(tabOrder(frame));
     form->adjustSize();
     form->setFixedSize(form->size());
     return form;
@@ -128,15 +128,17 @@ void ExerciseForm::buildMenus(FormWidget &form)
     connect(about, &QAction::triggered, this, [this] { program.aboutWindow().showAbout(); });
 }
 
-void ExerciseForm::buildFrameControls(QWidget &client)
+FrameControls ExerciseForm::buildFrameControls(QWidget &client)
 {
     const ExerciseFrameLayout &layout = m_layout;
+    FrameControls frame{};
 
     QPushButton *charButton = addButton(&client, layout.charButton, QStringLiteral("&Char"),
                                         layout.charGeometry, windowFont("MS Sans Serif", 9.75));
     charButton->setAccessibleName(QStringLiteral("Char: show or hide the keys of the accented "
                                                  "letters"));
     connect(charButton, &QPushButton::clicked, this, &ExerciseForm::charClick);
+    frame.charButton = charButton;
 
     QLabel *legend = addLabel(&client, layout.legendLabel, layout.legendText, layout.legendGeometry,
                               layout.legendFont);
@@ -148,6 +150,7 @@ void ExerciseForm::buildFrameControls(QWidget &client)
                                                     "them"));
     legend->hide();
     m_legend = legend;
+    frame.legend = legend;
 
     QLabel *heading = addLabel(
         &client, QStringLiteral("Label4"), QStringLiteral("Go to exercise:"),
@@ -156,6 +159,7 @@ void ExerciseForm::buildFrameControls(QWidget &client)
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     if (layout.gotoHeadingColour.isValid())
         setTextColour(*heading, layout.gotoHeadingColour);
+    frame.heading = heading;
 
     for (int exercise = 1; exercise <= 8; ++exercise) {
         const int column = (exercise - 1) % 4;
@@ -167,6 +171,7 @@ void ExerciseForm::buildFrameControls(QWidget &client)
         setColours(*button, windowColour());
         button->setAccessibleName(QStringLiteral("Go to exercise %1").arg(exercise));
         m_gotoButtons[std::size_t(exercise - 1)] = button;
+        frame.gotoButtons[std::size_t(exercise - 1)] = button;
         connect(button, &QPushButton::clicked, this, [this, exercise] {
             if (hosts(exercise))
                 switchExercise(exercise);
@@ -180,6 +185,8 @@ void ExerciseForm::buildFrameControls(QWidget &client)
     setColours(*close, windowColour());
     close->setAccessibleName(QStringLiteral("Close: back to the main menu"));
     connect(close, &QPushButton::clicked, this, [this] { program.returnToMainMenu(*this); });
+    frame.close = close;
+    return frame;
 }
 
 void ExerciseForm::load()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls.h"
 #include "form.h"
 
 #include <QColor>
@@ -42,6 +43,22 @@ struct ExerciseFrameLayout {
     QRect closeGeometry;
 };
 
+// The frame's controls of an open exercise window, for the window to place in its stacking and
+// tab order among its own.
+struct FrameControls {
+    QPushButton *charButton; // "&Char"
+    QLabel *legend;
+    QLabel *heading; // Label4, "Go to exercise:"
+    std::array<QPushButton *, 8> gotoButtons;
+    QPushButton *close;
+
+    // The go-to button for an exercise, 1 to 8.
+    QPushButton *gotoButton(int exercise) const
+    {
+        return gotoButtons.at(std::size_t(exercise - 1));
+    }
+};
+
 // An exercise window: the frame that all four share, around the exercise area that each window
 // builds itself.
 class ExerciseForm : public Form {
@@ -64,8 +81,8 @@ protected:
     // Adds the window's own controls to the client area, which already holds the frame.
     virtual void buildExercise(QWidget &client) = 0;
     // The window's controls front to back, and its tab order; frame controls included.
-    virtual QStringList frontToBack() const = 0;
-    virtual QStringList tabOrder() const = 0;
+    virtual ControlList frontToBack(const FrameControls &frame) const = 0;
+    virtual ControlList tabOrder(const FrameControls &frame) const = 0;
     // The window's load, after the frame has centred the window and made it topmost.
     virtual void loadExercise() = 0;
     // A go-to button for an exercise of this same window: the window switches itself.
@@ -87,7 +104,7 @@ private:
     FormWidget *build() final;
     void load() final;
     void buildMenus(FormWidget &form);
-    void buildFrameControls(QWidget &client);
+    FrameControls buildFrameControls(QWidget &client);
 
     void charClick();
     void ontopClick(bool checked);

@@ -178,33 +178,38 @@ void z03d8::buildExercise(QWidget &client)
     m_view = std::move(view);
 }
 
-QStringList z03d8::frontToBack() const
+ControlList z03d8::frontToBack(const FrameControls &frame) const
 {
-    QStringList names{"Command1",  "Command3",  "Command4", "Label4",    "Command5",
-                      "Command6",  "Command7",  "Command8", "Command11", "Command12",
-                      "Command13", "Command14", "Combo1",   "Label2(0)", "Label1"};
-    for (int i = 0; i < 10; ++i)
-        names << gapName(i);
-    for (int i = 0; i < 14; ++i)
-        names << pieceName(i);
-    names << QStringLiteral("Command2") << QStringLiteral("Command10") << QStringLiteral("Label3");
-    return names;
+    const View &v = *m_view;
+    ControlList controls{v.start, frame.close, v.solution, frame.heading};
+    for (int exercise = 1; exercise <= 8; ++exercise)
+        controls << frame.gotoButton(exercise);
+    controls << v.persons << v.title << v.verbs;
+    for (GapBox *gap : v.gaps)
+        controls << gap;
+    for (PieceBox *piece : v.pieces)
+        controls << piece;
+    controls << v.next << frame.charButton << frame.legend;
+    return controls;
 }
 
-QStringList z03d8::tabOrder() const
+ControlList z03d8::tabOrder(const FrameControls &frame) const
 {
-    QStringList names;
-    for (int i = 0; i < 10; ++i)
-        names << gapName(i);
-    names << QStringLiteral("Command1") << QStringLiteral("Command4") << QStringLiteral("Command5")
-          << QStringLiteral("Command6") << QStringLiteral("Command7") << QStringLiteral("Command8")
-          << QStringLiteral("Command3") << QStringLiteral("Command2")
-          << QStringLiteral("Command10");
-    for (int i = 0; i < 14; ++i)
-        names << pieceName(i);
-    names << QStringLiteral("Combo1") << QStringLiteral("Command11") << QStringLiteral("Command12")
-          << QStringLiteral("Command13") << QStringLiteral("Command14");
-    return names;
+    // The gaps come first: a gap's tab place is its number.
+    const View &v = *m_view;
+    ControlList controls;
+    for (GapBox *gap : v.gaps)
+        controls << gap;
+    controls << v.start << v.solution;
+    for (int exercise = 1; exercise <= 4; ++exercise)
+        controls << frame.gotoButton(exercise);
+    controls << frame.close << v.next << frame.charButton;
+    for (PieceBox *piece : v.pieces)
+        controls << piece;
+    controls << v.persons;
+    for (int exercise = 5; exercise <= 8; ++exercise)
+        controls << frame.gotoButton(exercise);
+    return controls;
 }
 
 void z03d8::loadExercise()

@@ -29,8 +29,8 @@ private:
     struct View;
 
     void buildExercise(QWidget &client) override;
-    QStringList frontToBack() const override;
-    QStringList tabOrder() const override;
+    ControlList frontToBack(const FrameControls &frame) const override;
+    ControlList tabOrder(const FrameControls &frame) const override;
     void loadExercise() override;
     void unload() override;
 

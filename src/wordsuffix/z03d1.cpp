@@ -141,8 +141,9 @@ void z03d1::buildExercise(QWidget &client)
     setColours(*hint, QColor(0xC0, 0xFF, 0xC0));
     view->hint = hint;
 
-    addLabel(&client, QStringLiteral("Label2"), QStringLiteral("Put in the correct  suffixes:"),
-             Twips::rect(480, 600, 4095, 375), arial);
+    view->title =
+        addLabel(&client, QStringLiteral("Label2"), QStringLiteral("Put in the correct  suffixes:"),
+                 Twips::rect(480, 600, 4095, 375), arial);
     m_view = std::move(view);
 }
 
@@ -151,19 +152,23 @@ void z03d1::unload()
     m_view.reset();
 }
 
-QStringList z03d1::frontToBack() const
+ControlList z03d1::frontToBack(const FrameControls &frame) const
 {
-    return {"Command16", "Command13", "Command15", "Command14", "Text3",    "Command11",
-            "Command9",  "Command10", "Command8",  "Command7",  "Command6", "Command5",
-            "Command4",  "Command3",  "Command2",  "Text2",     "Command1", "Text1",
-            "Label7",    "Label3",    "Label6",    "Label5",    "Label4",   "Label2"};
+    const View &v = *m_view;
+    const auto go = [&frame](int exercise) { return frame.gotoButton(exercise); };
+    return {go(4),      go(3),       go(6),        go(8),    v.log,         frame.charButton,
+            v.plus,     go(1),       go(7),        go(5),    v.again,       go(2),
+            v.solution, frame.close, v.next,       v.suffix, v.start,       v.word,
+            v.number,   v.suffixes,  frame.legend, v.hint,   frame.heading, v.title};
 }
 
-QStringList z03d1::tabOrder() const
+ControlList z03d1::tabOrder(const FrameControls &frame) const
 {
-    return {"Command1",  "Text1",    "Text2",     "Command2",  "Command3",  "Command4",
-            "Command5",  "Command6", "Command7",  "Command8",  "Command10", "Command9",
-            "Command11", "Text3",    "Command14", "Command15", "Command13", "Command16"};
+    const View &v = *m_view;
+    const auto go = [&frame](int exercise) { return frame.gotoButton(exercise); };
+    return {v.start, v.word, v.suffix, v.next, frame.close, v.solution,       go(2),
+            v.again, go(5),  go(7),    go(1),  v.plus,      frame.charButton, v.log,
+            go(8),   go(6),  go(3),    go(4)};
 }
 
 void z03d1::labelExercise(int exercise)

@@ -29,8 +29,8 @@ private:
     void labelExercise(int exercise);
 
     void buildExercise(QWidget &client) override;
-    QStringList frontToBack() const override;
-    QStringList tabOrder() const override;
+    ControlList frontToBack(const FrameControls &frame) const override;
+    ControlList tabOrder(const FrameControls &frame) const override;
     void loadExercise() override;
     void unload() override;
     void switchExercise(int exercise) override;
@@ -65,6 +65,7 @@ private:
         QLabel *number;        // Label7
         QLabel *suffixes;      // Label3
         QLabel *hint;          // Label5
+        QLabel *title;         // Label2
     };
     std::unique_ptr<View> m_view;
 

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void onTopToggles();
     void howToMessage_data() { addWindowRows(); }
     void howToMessage();
+    void tabChainFollowsTable_data();
+    void tabChainFollowsTable();
 };
 
 void FrameTest::charTogglesLegend()
@@ -166,6 +168,93 @@ void FrameTest::howToMessage()
     if (!text1)
         QSKIP("this window has no answer box Text1 yet");
     QCOMPARE(window->focusWidget(), text1);
+}
+
+namespace {
+QStringList numbered(const QString &array, int count)
+{
+    QStringList names;
+    for (int index = 0; index < count; ++index)
+        names << QStringLiteral("%1(%2)").arg(array).arg(index);
+    return names;
+}
+
+// A label or a bare picture box holds its tab place but takes no focus.
+bool holdsPlaceOnly(const QWidget *control)
+{
+    return qobject_cast<const QLabel *>(control) ||
+           QLatin1String(control->metaObject()->className()) == QLatin1String("QFrame");
+}
+} // namespace
+
+void FrameTest::tabChainFollowsTable_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QStringList>("tabOrder"); // by tab place, labels where they hold one
+    QTest::newRow("z03d1") << 1 << QStringList{"Command1",  "Text1",    "Text2",     "Command2",
+                                               "Command3",  "Command4", "Command5",  "Command6",
+                                               "Command7",  "Command8", "Command10", "Command9",
+                                               "Command11", "Text3",    "Command14", "Command15",
+                                               "Command13", "Command16"};
+    QTest::newRow("z03d4") << 4 << QStringList{"Label2",    "Command1",  "Text2",     "Text1",
+                                               "Command2",  "Command3",  "Label4",    "Command5",
+                                               "Command6",  "Command7",  "Command10", "Text3",
+                                               "Label1",    "Plus",      "Label5",    "Command9",
+                                               "Command8",  "Text4",     "Command11", "Command12",
+                                               "Command13", "Command14", "Picture1"};
+    QTest::newRow("z03d7") << 7 << QStringList{"Label2",    "Command1",  "Text1",     "Text2",
+                                               "Command2",  "Command3",  "Command4",  "Label4",
+                                               "Command5",  "Command7",  "Command8",  "Command10",
+                                               "Command9",  "Label5",    "Label6",    "Command11",
+                                               "Text3",     "Command14", "Command15", "Label7",
+                                               "Command13", "Command16", "Label8"};
+    QTest::newRow("z03d8") << 8
+                           << numbered("Text1", 10) +
+                                  QStringList{"Command1", "Command4", "Command5",
+                                              "Command6", "Command7", "Command8",
+                                              "Command3", "Command2", "Command10"} +
+                                  numbered("Text2", 14) +
+                                  QStringList{"Combo1", "Command11", "Command12", "Command13",
+                                              "Command14"};
+}
+
+// The window's tab stops, frame included, form one cycle in the order of the window's table,
+// with no stop left out and none added; the first stop has the focus when the window opens.
+void FrameTest::tabChainFollowsTable()
+{
+    QFETCH(int, exercise);
+    QFETCH(QStringList, tabOrder);
+
+    Session session;
+    QWidget *window = openFromMainMenu(session, exercise);
+    QVERIFY(window);
+    QList<QWidget *> stops;
+    for (const QString &name : tabOrder) {
+        auto *control = window->findChild<QWidget *>(name);
+        QVERIFY2(control, qPrintable(name + QStringLiteral(" is missing")));
+        if (holdsPlaceOnly(control)) {
+            QVERIFY2(!(control->focusPolicy() & Qt::TabFocus),
+                     qPrintable(name + QStringLiteral(" takes the focus")));
+            continue;
+        }
+        QVERIFY2(control->focusPolicy() & Qt::TabFocus,
+                 qPrintable(name + QStringLiteral(" takes no focus")));
+        stops << control;
+    }
+    QCOMPARE(window->focusWidget(), stops.first());
+
+    // As Tab goes: a part that hands its focus on to its control (the edit line of a combo box)
+    // is no stop of its own.
+    const auto nextStop = [](QWidget *control) {
+        do
+            control = control->nextInFocusChain();
+        while (!(control->focusPolicy() & Qt::TabFocus) || control->focusProxy());
+        return control;
+    };
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        QWidget *expected = stops.at((i + 1) % stops.size());
+        QCOMPARE(nextStop(stops.at(i))->objectName(), expected->objectName());
+    }
 }
 
 ZIRMO_TEST_CLASS(FrameTest)
