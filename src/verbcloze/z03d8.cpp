@@ -185,9 +185,9 @@ ControlList z03d8::frontToBack(const FrameControls &frame) const
     for (int exercise = 1; exercise <= 8; ++exercise)
         controls << frame.gotoButton(exercise);
     controls << v.persons << v.title << v.verbs;
-    for (GapBox *gap : v.gaps)
+    for (AnswerBox *gap : v.gaps)
         controls << gap;
-    for (PieceBox *piece : v.pieces)
+    for (AnswerBox *piece : v.pieces)
         controls << piece;
     controls << v.next << frame.charButton << frame.legend;
     return controls;
@@ -198,13 +198,13 @@ ControlList z03d8::tabOrder(const FrameControls &frame) const
     // The gaps come first: a gap's tab place is its number.
     const View &v = *m_view;
     ControlList controls;
-    for (GapBox *gap : v.gaps)
+    for (AnswerBox *gap : v.gaps)
         controls << gap;
     controls << v.start << v.solution;
     for (int exercise = 1; exercise <= 4; ++exercise)
         controls << frame.gotoButton(exercise);
     controls << frame.close << v.next << frame.charButton;
-    for (PieceBox *piece : v.pieces)
+    for (AnswerBox *piece : v.pieces)
         controls << piece;
     controls << v.persons;
     for (int exercise = 5; exercise <= 8; ++exercise)
