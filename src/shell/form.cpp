@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 
 FormWidget::FormWidget(const QString &name, QSize clientSize)
 {
@@ -112,8 +113,17 @@ void Form::widgetClosing()
     program.formClosed();
 }
 
-bool EnterKeyFilter::eventFilter(QObject *watched, QEvent *event)
+bool ButtonKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Shortcut) {
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        // An access key shared by several controls only moves the focus among them, as Qt does.
+        if (!button || static_cast<QShortcutEvent *>(event)->isAmbiguous())
+            return false;
+        if (button->isEnabled())
+            button->click();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto *key = static_cast<QKeyEvent *>(event);

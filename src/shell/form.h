@@ -70,9 +70,12 @@ private:
     int m_openings = 0;
 };
 
-// Enter clicks the button that has the focus, or else the default button of the window, as
-// desktop users expect of a window with a default button. Installed once on the application.
-class EnterKeyFilter : public QObject {
+// The keys that click buttons, installed once on the application. Enter clicks the button that
+// has the focus, or else the default button of the window, as desktop users expect of a window
+// with a default button. An access key clicks its button as it is pressed: Qt would click a
+// moment later, to show the press, and a click in that moment (Start, which disables Plus) would
+// leave the late click acting on a button that can no longer be pressed.
+class ButtonKeyFilter : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;

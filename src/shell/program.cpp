@@ -7,12 +7,12 @@
 #include <QApplication>
 
 Program::Program()
-    : m_enterKeys(std::make_unique<EnterKeyFilter>()),
+    : m_buttonKeys(std::make_unique<ButtonKeyFilter>()),
       m_quitHandler([] { QCoreApplication::quit(); })
 {
     // The program ends with its own last window, through quit(), never behind its back.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    qApp->installEventFilter(m_enterKeys.get());
+    qApp->installEventFilter(m_buttonKeys.get());
 }
 
 Program::~Program() = default;

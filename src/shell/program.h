@@ -64,7 +64,7 @@ protected:
 
 private:
     HungarianKeyFilter m_hungarianKeys;
-    std::unique_ptr<QObject> m_enterKeys;
+    std::unique_ptr<QObject> m_buttonKeys;
     std::function<void()> m_quitHandler;
     RandomDraw m_randomDraw;
     int m_beeps = 0;

@@ -1,11 +1,15 @@
 #include "session.h"
 #include "testmain.h"
 
+#include "app/zirmo.h"
 #include "numbers/numberitems.h"
+#include "numbers/z03d7.h"
 #include "sentencesuffix/sentencebanks.h"
+#include "sentencesuffix/z03d4.h"
 #include "shell/alap.h"
 #include "verbcloze/clozetext.h"
 #include "wordsuffix/wordbanks.h"
+#include "wordsuffix/z03d1.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -217,6 +221,8 @@ class KeyboardTest : public QObject {
 private Q_SLOTS:
     void everyExerciseByKeys_data();
     void everyExerciseByKeys();
+    void accessKeyBeforeAClick_data();
+    void accessKeyBeforeAClick();
 };
 
 void KeyboardTest::everyExerciseByKeys_data()
@@ -250,6 +256,45 @@ void KeyboardTest::everyExerciseByKeys()
     QVERIFY(!messages.isEmpty());
     QCOMPARE(messages.last().icon, QMessageBox::Critical);
     QCOMPARE(mouse.events, 0);
+}
+
+// "&Plus" by its access key and Start clicked straight after: the run that Start begins is the
+// extended one. A click that the access key left due until after Start would land on a Plus that
+// Start has disabled and unsettle the run under way.
+void KeyboardTest::accessKeyBeforeAClick_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("word suffixes") << 1 << QStringLiteral("z03d1");
+    QTest::newRow("sentence suffixes") << 5 << QStringLiteral("z03d4");
+    QTest::newRow("numbers") << 7 << QStringLiteral("z03d7");
+}
+
+void KeyboardTest::accessKeyBeforeAClick()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, window);
+    Session session;
+    Zirmo &program = session.program();
+    program.mainMenu().show();
+    program.openExercise(exercise, program.mainMenu());
+    QVERIFY2(activeWindow(window), "the exercise window does not have the keyboard");
+    press(Qt::Key_P, Qt::AltModifier);
+    clickOn(controlOf<QPushButton>(window, QStringLiteral("Command1")));
+    QTest::qWait(250); // longer than the press that Qt shows for an access key
+
+    QVERIFY(controlOf<QPushButton>(window, QStringLiteral("Command2"))->isEnabled());
+    if (exercise == 5) {
+        const SentenceRun &run = program.sentenceSuffixWindow().sentenceRun();
+        QVERIFY(run.kind() && run.kind()->extended);
+        QCOMPARE(run.drawn(), 1);
+        return;
+    }
+    const FirstAttemptRun &run =
+        exercise == 1 ? program.wordSuffixWindow().run() : program.numbersWindow().run();
+    QVERIFY(run.extended());
+    QCOMPARE(std::size_t(run.total()),
+             exercise == 1 ? WordBanks::ban.size() : NumberItems::items.size());
 }
 
 ZIRMO_TEST_CLASS(KeyboardTest)
