@@ -7,14 +7,26 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <thread>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 std::vector<TestRegistry::Factory> &TestRegistry::factories()
 {
     static std::vector<Factory> all;
     return all;
+}
+
+std::chrono::seconds &TestRegistry::endLimit()
+{
+    static std::chrono::seconds limit{15};
+    return limit;
 }
 
 namespace {
@@ -90,6 +102,29 @@ std::optional<CommandLine> parse(int argc, char *argv[])
     }
     return line;
 }
+// Called once every test has run: what is left is the teardown of Qt and of the process. Should
+// that not end (it once hung in CI after every test function of the run had passed), the test
+// fails with a message and the stack of each thread, rather than running silently into CTest's
+// timeout.
+void failIfTheEndHangs()
+{
+    const std::chrono::seconds limit = TestRegistry::endLimit();
+    std::thread([limit] {
+        std::this_thread::sleep_for(limit);
+        std::fprintf(stderr,
+                     "FAIL!  : every test has run, but the process has not ended %lld s later; "
+                     "where its threads stand:\n",
+                     static_cast<long long>(limit.count()));
+        std::fflush(stderr);
+        prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY); // gdb, our child, may look at us
+        const std::string stacks = "command -v gdb >/dev/null && gdb -nx -batch -p " +
+                                   std::to_string(getpid()) +
+                                   " -ex 'thread apply all bt' </dev/null 1>&2 2>/dev/null";
+        if (std::system(stacks.c_str()) != 0)
+            std::fprintf(stderr, "(no stacks: gdb is not installed or could not attach)\n");
+        std::_Exit(1);
+    }).detach();
+}
 } // namespace
 
 // Runs every registered test class. Test functions named on the command line go to the classes
@@ -139,5 +174,6 @@ int main(int argc, char *argv[])
             continue;
         failed += QTest::qExec(test.get(), int(arguments.size()), arguments.data());
     }
+    failIfTheEndHangs();
     return failed == 0 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,6 +19,9 @@ inline bool add(Factory factory)
     factories().push_back(std::move(factory));
     return true;
 }
+// How long the process may take to end once every test has run; past it, it fails and says where
+// its threads stand.
+std::chrono::seconds &endLimit();
 } // namespace TestRegistry
 
 #define ZIRMO_TEST_CLASS(Class)                                                                    \
