@@ -105,23 +105,26 @@ std::optional<CommandLine> parse(int argc, char *argv[])
 // Called once every test has run: what is left is the teardown of Qt and of the process. Should
 // that not end (it once hung in CI after every test function of the run had passed), the test
 // fails with a message and the stack of each thread, rather than running silently into CTest's
-// timeout.
+// timeout. Everything is made ready beforehand, and the message is written without stdio, so
+// that a main thread stuck in the allocator or holding a stream's lock cannot stop it.
 void failIfTheEndHangs()
 {
     const std::chrono::seconds limit = TestRegistry::endLimit();
-    std::thread([limit] {
+    const std::string message = "FAIL!  : every test has run, but the process has not ended " +
+                                std::to_string(limit.count()) +
+                                " s later; where its threads stand:\n";
+    const std::string stacks = "command -v gdb >/dev/null && gdb -nx -batch -p " +
+                               std::to_string(getpid()) +
+                               " -ex 'thread apply all bt' </dev/null 1>&2 2>/dev/null";
+    std::thread([limit, message, stacks] {
         std::this_thread::sleep_for(limit);
-        std::fprintf(stderr,
-                     "FAIL!  : every test has run, but the process has not ended %lld s later; "
-                     "where its threads stand:\n",
-                     static_cast<long long>(limit.count()));
-        std::fflush(stderr);
+        [[maybe_unused]] const ssize_t written =
+            write(STDERR_FILENO, message.data(), message.size());
         prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY); // gdb, our child, may look at us
-        const std::string stacks = "command -v gdb >/dev/null && gdb -nx -batch -p " +
-                                   std::to_string(getpid()) +
-                                   " -ex 'thread apply all bt' </dev/null 1>&2 2>/dev/null";
-        if (std::system(stacks.c_str()) != 0)
-            std::fprintf(stderr, "(no stacks: gdb is not installed or could not attach)\n");
+        if (std::system(stacks.c_str()) != 0) {
+            static const char none[] = "(no stacks: gdb is not installed or could not attach)\n";
+            [[maybe_unused]] const ssize_t also = write(STDERR_FILENO, none, sizeof none - 1);
+        }
         std::_Exit(1);
     }).detach();
 }
