@@ -55,15 +55,24 @@ struct Learner : DrillLearner {
     // The first word on show, without the line break its box ends with.
     QString firstWord() { return piece(0)->toPlainText().trimmed(); }
 
-    // Opens the selector's list and clicks the person's entry.
+    // Opens the selector's list and clicks the person's entry. Just after a window has come up,
+    // a window manager can still move its focus for a moment to no window of the program; Qt
+    // then closes the open list, so the list is opened again, as a person would.
     void choose(int person)
     {
         QComboBox *combo = selector();
-        combo->showPopup();
         QAbstractItemView *list = combo->view();
-        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-        const QRect entry = list->visualRect(list->model()->index(person, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            activate();
+            combo->showPopup();
+            QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+            if (!list->isVisible())
+                continue;
+            const QRect entry = list->visualRect(list->model()->index(person, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+            break;
+        }
+        QCOMPARE(combo->currentIndex(), person);
         QVERIFY(!list->isVisible());
         activate();
     }
