@@ -61,13 +61,17 @@ public:
     }
 
     // Makes the window the active one, as the desktop does again once a message box has closed.
+    // The wait is for the program's own active window: Qt's window wait also counts a window as
+    // active while the keyboard is with a list that it opened, even one closed already, and its
+    // boxes then get no focus-in (seen under openbox just after a choice from a list).
     void activate()
     {
         QWidget *top = window();
         if (!top || QApplication::activeWindow() == top)
             return;
         top->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(top));
+        QVERIFY2(QTest::qWaitFor([top] { return QApplication::activeWindow() == top; }),
+                 qPrintable(m_windowName + QStringLiteral(" did not become the active window")));
     }
 
 private:
