@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 class DrillLearner {
 public:
@@ -62,14 +63,21 @@ public:
 
     // Makes the window the active one, as the desktop does again once a message box has closed.
     // The wait is for the program's own active window: Qt's window wait also counts a window as
-    // active while the keyboard is with a list that it opened, even one closed already, and its
-    // boxes then get no focus-in (seen under openbox just after a choice from a list).
+    // active while the keyboard is with a list that it opened, and its boxes then get no
+    // focus-in. A list closed a moment after it opened can keep the keyboard so (its focus
+    // arrives late from the X server); the window manager then counts the window as active
+    // already and asks for nothing, so Qt is told what the desktop shows.
     void activate()
     {
         QWidget *top = window();
         if (!top || QApplication::activeWindow() == top)
             return;
-        top->activateWindow();
+        const QWindow *keyboard = QGuiApplication::focusWindow();
+        if (keyboard && !keyboard->isVisible() &&
+            top->windowHandle()->isAncestorOf(keyboard, QWindow::IncludeTransients))
+            QApplication::setActiveWindow(top);
+        else
+            top->activateWindow();
         QVERIFY2(QTest::qWaitFor([top] { return QApplication::activeWindow() == top; }),
                  qPrintable(m_windowName + QStringLiteral(" did not become the active window")));
     }
