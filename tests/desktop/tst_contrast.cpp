@@ -109,8 +109,10 @@ QImage textArea(QWidget &control)
     if (auto *button = qobject_cast<QPushButton *>(&control)) {
         QStyleOptionButton option;
         option.initFrom(button);
-        const QRect contents =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        // Inset a little more: scaled, the corners of the bevel blend into the window there.
+        const QRect contents = button->style()
+                                   ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+                                   .adjusted(2, 2, -2, -2);
         const QIcon picture = button->icon();
         if (picture.isNull())
             return control.grab(contents).toImage();
@@ -334,8 +336,8 @@ void ContrastTest::everyTextReadable()
     QStringList found;
     const auto check = [&found](const QWidget &window, const QString &state) {
         for (const QString &text : unreadableTexts(const_cast<QWidget &>(window)))
-            found << window.objectName() + QStringLiteral(" ") + state + QStringLiteral(": ") +
-                         text;
+            found << (window.objectName().isEmpty() ? QStringLiteral("box") : window.objectName()) +
+                         QStringLiteral(" ") + state + QStringLiteral(": ") + text;
     };
     if (exercise == 0) {
         tourStartupAndMainMenu(session, check);
