@@ -287,6 +287,7 @@ void ContrastTest::measureSeesFaintText()
     auto *button = addButton(&window, QStringLiteral("button"), QStringLiteral("&1"),
                              QRect(0, 40, 97, 33), windowFont("MS Sans Serif", 13.5));
     button->setIcon(QIcon(dark));
+    const qint64 picture = button->icon().cacheKey();
     button->setIconSize(QSize(32, 32));
     setColours(*button, QColor(0xE0, 0xE0, 0xE0), Qt::black);
     setTextColour(*label, Qt::black);
@@ -302,7 +303,7 @@ void ContrastTest::measureSeesFaintText()
     QCOMPARE(found.size(), 2);
     QVERIFY2(found.filter(QStringLiteral("#ffffff on #cedddd")).size() == 1,
              qPrintable(found.join(u'\n')));
-    QVERIFY(QTest::qWaitFor([&] { return !button->icon().isNull(); }));
+    QCOMPARE(button->icon().cacheKey(), picture); // and the button keeps its picture
 }
 
 void ContrastTest::everyTextReadable_data()
