@@ -11,6 +11,12 @@ usage="usage: $0 openbox|xfwm4|mutter COMMAND [ARGUMENT...]"
 [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
 wm=$1
 shift
+# NAME-dark: the same under a dark desktop theme, given to Qt as GNOME and Xfce give it (Qt's GTK
+# platform theme, with Adwaita's dark variant).
+if [[ $wm == *-dark ]]; then
+    wm=${wm%-dark}
+    export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+fi
 case "$wm" in
 openbox | xfwm4 | mutter) ;;
 *) echo "$usage" >&2; exit 2 ;;

@@ -14,6 +14,9 @@
 #include <QTextDocument>
 
 namespace {
+// What the numeral box is for, as a screen reader names it.
+const QString numeralName = QStringLiteral("Number to write in words");
+
 const ExerciseFrameLayout &frameLayout()
 {
     static const ExerciseFrameLayout layout{
@@ -136,6 +139,7 @@ void z03d7::buildExercise(QWidget &client)
 
     QLabel *numeral = addLabel(&client, QStringLiteral("Label8"), QString(),
                                Twips::rect(150, 3840, 750, 495), windowFont("MS Sans Serif", 13.5));
+    showNamed(*numeral, numeralName, QString());
     setSingleBorder(*numeral);
     numeral->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setColours(*numeral, QColor(0xFF, 0xFF, 0xFF));
@@ -248,7 +252,7 @@ bool z03d7::showDraw(bool drawn)
 {
     if (drawn) {
         const NumberItems::Item &item = itemAt(m_run.current());
-        m_view->numeral->setText(item.numeral.toString());
+        showNamed(*m_view->numeral, numeralName, item.numeral.toString());
         m_view->noun->setPlainText(item.noun.toString());
         m_view->plate->hide();
         if (item.plate)
@@ -322,7 +326,7 @@ void z03d7::accept()
         View &view = *m_view;
         view.log->appendEntry(entry +
                               (firstAttempt ? QStringLiteral("; ") : QStringLiteral("*; ")));
-        view.numeral->clear();
+        showNamed(*view.numeral, numeralName, QString());
         view.noun->clear();
         view.answer->clear();
         view.answer->setFocus();
@@ -355,7 +359,7 @@ void z03d7::Change()
         view.plus->show();
         view.noun->clear();
         view.answer->clear();
-        view.numeral->clear();
+        showNamed(*view.numeral, numeralName, QString());
         view.log->clear();
         m_run.reset();
     });

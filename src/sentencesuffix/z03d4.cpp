@@ -69,7 +69,7 @@ struct z03d4::View {
     AnswerBox *stem;                        // Text2
     AnswerBox *gap;                         // Text1
     QPlainTextEdit *end;                    // Text3
-    QFrame *illustration;                   // Picture1
+    PictureBox *illustration;               // Picture1
     std::array<ImageBox *, 3> people;       // Image1 to Image3
     QPushButton *next;                      // Command2
     QLabel *hint;                           // Label1
@@ -155,8 +155,9 @@ void z03d4::buildExercise(QWidget &client)
     setColours(*v.end, white);
     nameByContents(*v.end, QStringLiteral("Rest of the sentence"));
 
-    v.illustration = new QFrame(&client);
+    v.illustration = new PictureBox(&client);
     v.illustration->setObjectName(QStringLiteral("Picture1"));
+    v.illustration->setAccessibleName(QStringLiteral("Where the ball is: in a box, on a board"));
     v.illustration->setGeometry(Twips::rect(525, 4320, 2130, 735));
     v.illustration->setFrameShape(QFrame::Box);
     v.illustration->setLineWidth(1);

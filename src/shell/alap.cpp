@@ -77,8 +77,7 @@ FormWidget *alap::build()
     end->setFocus();
 
     form->menuBar()->setFont(QApplication::font()); // menus keep the system font
-    QMenu *help = form->menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
+    QMenu *help = addMenu(*form->menuBar(), QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
     QAction *about = help->addAction(QStringLiteral("&About..."));
     about->setObjectName(QStringLiteral("mnuabout"));
     connect(about, &QAction::triggered, this, [this] { program.aboutWindow().showAbout(); });

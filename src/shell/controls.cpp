@@ -2,9 +2,12 @@
 
 #include "desktop.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -57,6 +60,20 @@ void nameByContents(QPlainTextEdit &box, const QString &what)
     QObject::connect(&box, &QPlainTextEdit::textChanged, &box, rename);
 }
 
+void showNamed(QLabel &label, const QString &what, const QString &text)
+{
+    label.setText(text);
+    label.setAccessibleName(nameFor(what, text));
+}
+
+QMenu *addMenu(QMenuBar &bar, const QString &name, const QString &caption)
+{
+    QMenu *menu = bar.addMenu(caption);
+    menu->setObjectName(name);
+    menu->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    return menu;
+}
+
 void setSingleBorder(QLabel &label)
 {
     label.setFrameShape(QFrame::Box);
@@ -98,8 +115,33 @@ Picture loadPicture(const QString &resource)
     return picture;
 }
 
+namespace {
+// Qt would announce an image box as the text of a label and a picture box as a window's frame.
+QAccessibleInterface *pictureInterface(const QString &, QObject *object)
+{
+    if (qobject_cast<ImageBox *>(object) || qobject_cast<PictureBox *>(object))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+void announceAsPictures()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(pictureInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+} // namespace
+
+PictureBox::PictureBox(QWidget *parent) : QFrame(parent)
+{
+    announceAsPictures();
+}
+
 ImageBox::ImageBox(QWidget *parent) : QLabel(parent)
 {
+    announceAsPictures();
     setScaledContents(true);
 }
 

@@ -10,6 +10,8 @@
 #include <memory>
 
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QSvgRenderer;
@@ -26,6 +28,14 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
 // a screen reader says what the box is and what it shows.
 void nameByContents(QLineEdit &box, const QString &what);
 void nameByContents(QPlainTextEdit &box, const QString &what);
+
+// Shows a prompt in a label and names the label by it in the same way; while the label is empty
+// it is still named by what it is for.
+void showNamed(QLabel &label, const QString &what, const QString &text);
+
+// A menu of the menu bar. Its popup is named by the caption, so that a screen reader says which
+// menu has opened.
+QMenu *addMenu(QMenuBar &bar, const QString &name, const QString &caption);
 
 // Gives a label the thin single-line border of a boxed label.
 void setSingleBorder(QLabel &label);
@@ -67,6 +77,14 @@ protected:
 
 private:
     Picture m_picture;
+};
+
+// A picture box: a framed area that holds pictures. A screen reader announces it, like an image
+// box, as a picture.
+class PictureBox : public QFrame {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
 };
 
 // An image box at its designed place, showing a picture.

@@ -1,5 +1,7 @@
 #include "desktop.h"
 
+#include <QApplication>
+#include <QPalette>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -23,6 +25,56 @@ QFont windowFont(const QString &family, double pointSize, bool bold, bool italic
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+namespace {
+// The light desktop the windows were designed on: Qt's own light palette (that of a platform
+// without a desktop theme). The colours a window leaves to the desktop come from here.
+QPalette designedPalette()
+{
+    struct Role {
+        QPalette::ColorRole role;
+        QRgb enabled;
+        QRgb disabled;
+    };
+    static constexpr Role roles[] = {
+        {QPalette::WindowText, 0xff000000, 0xffbebebe},
+        {QPalette::Button, 0xffefefef, 0xffefefef},
+        {QPalette::Light, 0xffffffff, 0xffffffff},
+        {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
+        {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},
+        {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
+        {QPalette::Text, 0xff000000, 0xffbebebe},
+        {QPalette::BrightText, 0xffffffff, 0xffffffff},
+        {QPalette::ButtonText, 0xff000000, 0xffbebebe},
+        {QPalette::Base, 0xffffffff, 0xffefefef},
+        {QPalette::Window, 0xffefefef, 0xffefefef},
+        {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
+        {QPalette::Highlight, 0xff308cc6, 0xff919191},
+        {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
+        {QPalette::Link, 0xff0000ff, 0xff0000ff},
+        {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
+        {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},
+        {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
+        {QPalette::ToolTipText, 0xff000000, 0xff000000},
+        {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+    };
+    QPalette palette;
+    for (const Role &role : roles) {
+        const QColor enabled = QColor::fromRgba(role.enabled);
+        palette.setColor(QPalette::Active, role.role, enabled);
+        palette.setColor(QPalette::Inactive, role.role, enabled);
+        palette.setColor(QPalette::Disabled, role.role, QColor::fromRgba(role.disabled));
+    }
+    return palette;
+}
+} // namespace
+
+void keepDesignedColours()
+{
+    // Every role is set, so neither the desktop's palette nor a later change of its theme shows
+    // through; a fixed background never meets the desktop's text colour.
+    QApplication::setPalette(designedPalette());
 }
 
 void setColours(QWidget &widget, const QColor &background, const QColor &text)

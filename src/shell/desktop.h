@@ -40,6 +40,10 @@ void installFontSubstitutions();
 
 QFont windowFont(const QString &family, double pointSize, bool bold = true, bool italic = false);
 
+// The windows were designed on a light desktop: they keep its colours, whatever palette the desktop
+// gives. Set once for the program, before any window opens.
+void keepDesignedColours();
+
 // Sets the background (and optionally the text colour) of a widget through its palette.
 void setColours(QWidget &widget, const QColor &background, const QColor &text = QColor());
 void setTextColour(QWidget &widget, const QColor &text);

@@ -110,16 +110,14 @@ void ExerciseForm::buildMenus(FormWidget &form)
 {
     QMenuBar *bar = form.menuBar();
     bar->setFont(QApplication::font()); // menus keep the system font, not the form font
-    QMenu *options = bar->addMenu(QStringLiteral("&Options"));
-    options->setObjectName(QStringLiteral("mnuOptions"));
+    QMenu *options = addMenu(*bar, QStringLiteral("mnuOptions"), QStringLiteral("&Options"));
     QAction *ontop = options->addAction(QStringLiteral("On&Top"));
     ontop->setObjectName(QStringLiteral("mnuOntop"));
     ontop->setCheckable(true);
     m_ontop = ontop;
     connect(ontop, &QAction::triggered, this, &ExerciseForm::ontopClick);
 
-    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
+    QMenu *help = addMenu(*bar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
     QAction *how = help->addAction(QStringLiteral("&How to..."));
     how->setObjectName(QStringLiteral("mnuHow"));
     connect(how, &QAction::triggered, this, &ExerciseForm::howClick);

@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "alap.h"
+#include "desktop.h"
 #include "exerciseform.h"
 #include "hatter.h"
 
@@ -12,6 +13,7 @@ Program::Program()
 {
     // The program ends with its own last window, through quit(), never behind its back.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    keepDesignedColours();
     qApp->installEventFilter(m_buttonKeys.get());
 }
 

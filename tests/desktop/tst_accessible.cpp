@@ -7,6 +7,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 
 namespace {
@@ -16,28 +19,59 @@ QString accessibleName(QWidget *control)
     return face ? face->text(QAccessible::Name) : QString();
 }
 
+QAccessible::Role roleOf(QWidget *control)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+    return face ? face->role() : QAccessible::NoRole;
+}
+
+// An empty label that a screen reader has nothing to say of: one that draws nothing (no border,
+// no background of its own), or a panel that holds other controls.
+bool saysNothing(const QLabel &label)
+{
+    if (!label.text().isEmpty())
+        return false;
+    return (label.frameShape() == QFrame::NoFrame && !label.autoFillBackground()) ||
+           !label.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
 qsizetype letters(const QString &text)
 {
     return std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
 }
 
 // Every control a learner reaches by Tab or by eye, with what a screen reader would call it, if
-// that says too little: nothing at all, or a button known only by a digit.
+// that says too little: nothing at all, or a button known only by a digit. Also what it would
+// announce wrongly: a control inside the window as a window's frame, a picture as anything but a
+// picture. The popups of the menu bar say which menu they are.
 QStringList namedTooLittle(const QWidget &window)
 {
     QStringList found;
+    if (const auto *form = qobject_cast<const QMainWindow *>(&window)) {
+        for (QAction *entry : form->menuBar()->actions()) {
+            if (QMenu *menu = entry->menu(); menu && accessibleName(menu).trimmed().isEmpty())
+                found << QStringLiteral("%1 popup \"\"").arg(menu->objectName());
+        }
+    }
     for (QWidget *control : window.findChildren<QWidget *>()) {
         if (!control->isVisibleTo(&window) || control->objectName().isEmpty() ||
             control->objectName() == QLatin1String("client"))
             continue;
         const bool reached = control->focusPolicy() != Qt::NoFocus ||
-                             qobject_cast<ImageBox *>(control) || qobject_cast<QLabel *>(control);
+                             qobject_cast<QLabel *>(control) || qobject_cast<PictureBox *>(control);
         if (!reached)
             continue;
         const QString name = accessibleName(control);
-        const bool label = qobject_cast<QLabel *>(control) && !qobject_cast<ImageBox *>(control);
-        if (label && static_cast<QLabel *>(control)->text().isEmpty())
-            continue; // an empty label says nothing and is not read
+        const QAccessible::Role role = roleOf(control);
+        const bool picture =
+            qobject_cast<ImageBox *>(control) || qobject_cast<PictureBox *>(control);
+        if (role == QAccessible::Border || role == QAccessible::Window)
+            found << control->objectName() + QStringLiteral(" announced as a window");
+        else if (picture && role != QAccessible::Graphic)
+            found << control->objectName() + QStringLiteral(" not announced as a picture");
+        const bool label = qobject_cast<QLabel *>(control) && !picture;
+        if (label && saysNothing(*static_cast<QLabel *>(control)))
+            continue; // nothing on show, nothing to read
         if (name.trimmed().isEmpty() ||
             (qobject_cast<QAbstractButton *>(control) && letters(name) < 2))
             found << QStringLiteral("%1 \"%2\"").arg(control->objectName(), name);

@@ -2,6 +2,8 @@
 #include "shellfixture.h"
 #include "testmain.h"
 
+#include "shell/controls.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QTest>
@@ -182,8 +184,7 @@ QStringList numbered(const QString &array, int count)
 // A label or a bare picture box holds its tab place but takes no focus.
 bool holdsPlaceOnly(const QWidget *control)
 {
-    return qobject_cast<const QLabel *>(control) ||
-           QLatin1String(control->metaObject()->className()) == QLatin1String("QFrame");
+    return qobject_cast<const QLabel *>(control) || qobject_cast<const PictureBox *>(control);
 }
 } // namespace
 

@@ -17,6 +17,8 @@ Session::Session() : m_program(std::make_unique<Zirmo>())
         if (!box || !box->isVisible())
             return;
         m_messages.append({box->icon(), box->text(), box->windowTitle()});
+        if (m_inspect)
+            m_inspect(*box);
         if (m_answerWithKeys)
             QTest::keyClick(box, Qt::Key_Return);
         else

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -46,11 +47,17 @@ public:
 
     // Message boxes are answered with the Enter key rather than a click on OK.
     void answerWithKeys(bool keys) { m_answerWithKeys = keys; }
+    // Each message box is shown to this first, open over its window, before it is answered.
+    void inspectMessages(std::function<void(QMessageBox &)> inspect)
+    {
+        m_inspect = std::move(inspect);
+    }
 
 private:
     std::unique_ptr<Zirmo> m_program;
     QTimer m_answerer;
     QList<ShownMessage> m_messages;
+    std::function<void(QMessageBox &)> m_inspect;
     QList<float> m_randomValues;
     std::mt19937 m_generator{1250};
     std::uniform_real_distribution<float> m_fallback{0.0f, 1.0f};
