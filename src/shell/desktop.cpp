@@ -1,5 +1,7 @@
 #include "desktop.h"
 
+#include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -69,6 +71,34 @@ void setKeepOnTop(QWidget &window, bool onTop)
     } else {
         window.setWindowFlags(wanted);
     }
+}
+
+bool platformKeepsWindowsOnTop()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void keepAbove(QWidget &window, QWidget &below)
+{
+    if (window.isVisible() || !below.isVisible())
+        return;
+    // The parent is given to the compositor when the window is shown, so it is set before.
+    window.winId();
+    below.winId();
+    window.windowHandle()->setTransientParent(below.windowHandle());
+}
+
+void waitUntilOnScreen(QWidget &window)
+{
+    QWindow *handle = window.windowHandle();
+    if (!handle)
+        return;
+    const auto flags = QEventLoop::ExcludeUserInputEvents;
+    QDeadlineTimer deadline(2000);
+    while (!handle->isExposed() && !deadline.hasExpired())
+        QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents, 20);
+    // The exposure paints the window and hands its contents over.
+    QCoreApplication::processEvents(flags);
 }
 
 bool isKeptOnTop(const QWidget &window)
