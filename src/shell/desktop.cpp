@@ -101,6 +101,17 @@ void waitUntilOnScreen(QWidget &window)
     QCoreApplication::processEvents(flags);
 }
 
+void releaseWindowsAbove(QWidget &below)
+{
+    QWindow *handle = below.windowHandle();
+    if (!handle)
+        return;
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->transientParent() == handle)
+            window->setTransientParent(nullptr);
+    }
+}
+
 bool isKeptOnTop(const QWidget &window)
 {
     return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);

@@ -55,6 +55,8 @@ bool platformKeepsWindowsOnTop();
 // Where the platform cannot keep a window on top: the window stays above the one it belongs to,
 // as the compositor keeps a child above its parent.
 void keepAbove(QWidget &window, QWidget &below);
+// Lets go of the windows kept above one that closes: Qt would close them with it.
+void releaseWindowsAbove(QWidget &below);
 // Waits (at most 2 s, without taking user input) until a window just shown is on the screen and
 // painted, so that the compositor has it before any window shown after it.
 void waitUntilOnScreen(QWidget &window);

@@ -22,3 +22,8 @@ void hatter::load()
     if (!platformKeepsWindowsOnTop())
         waitUntilOnScreen(*widget());
 }
+
+void hatter::unload()
+{
+    releaseWindowsAbove(*widget());
+}
