@@ -33,12 +33,12 @@ void PlatformTest::platformChoice_data()
         << QByteArray() << QByteArray("wayland") << QByteArray() << QByteArray(":0") << plain
         << QByteArray("xcb");
     QTest::newRow("Wayland only: no DISPLAY")
-        << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray()
-        << plain << QByteArray();
+        << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray() << plain
+        << QByteArray();
     QTest::newRow("X11 session") << QByteArray() << QByteArray("x11") << QByteArray()
                                  << QByteArray(":0") << plain << QByteArray();
-    QTest::newRow("no session at all") << QByteArray() << QByteArray() << QByteArray()
-                                       << QByteArray() << plain << QByteArray();
+    QTest::newRow("no session at all")
+        << QByteArray() << QByteArray() << QByteArray() << QByteArray() << plain << QByteArray();
     QTest::newRow("QT_QPA_PLATFORM=wayland wins")
         << QByteArray("wayland") << QByteArray("wayland") << QByteArray("wayland-0")
         << QByteArray(":0") << plain << QByteArray();
@@ -46,8 +46,8 @@ void PlatformTest::platformChoice_data()
         << QByteArray("offscreen") << QByteArray("wayland") << QByteArray("wayland-0")
         << QByteArray(":0") << plain << QByteArray();
     QTest::newRow("an empty QT_QPA_PLATFORM names nothing")
-        << QByteArray("") << QByteArray("wayland") << QByteArray("wayland-0")
-        << QByteArray(":0") << plain << QByteArray("xcb");
+        << QByteArray("") << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray(":0")
+        << plain << QByteArray("xcb");
     QTest::newRow("-platform wayland wins")
         << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray(":0")
         << QStringList{QStringLiteral("zirmo"), QStringLiteral("-platform"),
@@ -64,8 +64,7 @@ void PlatformTest::platformChoice_data()
         << QStringList{QStringLiteral("zirmo"), QStringLiteral("-platform")} << QByteArray("xcb");
     QTest::newRow("a program named -platform")
         << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray(":0")
-        << QStringList{QStringLiteral("-platform"), QStringLiteral("wayland")}
-        << QByteArray("xcb");
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("wayland")} << QByteArray("xcb");
 }
 
 void PlatformTest::platformChoice()
