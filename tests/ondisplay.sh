@@ -6,8 +6,16 @@
 # Every command gets a server of its own, so tests run side by side never take the keyboard from
 # each other. The exit code is the command's. xfwm4 runs with its compositor; xfwm4 and mutter get
 # a session bus of their own, so they never meet the person's own desktop.
+#
+# A Wayland session instead: a Wayland compositor runs nested on the X server, and the command is
+# its client, with XWayland (DISPLAY names it) or without (no DISPLAY at all):
+#
+#     bash tests/ondisplay.sh mutter-wayland|mutter-xwayland|weston|weston-xwayland COMMAND...
+#
+# ZIRMO_COMPOSITOR_SCREEN then names the X server that shows the compositor's screen, for a
+# test that looks at it.
 set -euo pipefail
-usage="usage: $0 openbox|xfwm4|mutter COMMAND [ARGUMENT...]"
+usage="usage: $0 openbox|xfwm4|mutter|mutter-wayland|mutter-xwayland|weston|weston-xwayland COMMAND [ARGUMENT...]"
 [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
 wm=$1
 shift
@@ -19,6 +27,7 @@ if [[ $wm == *-dark ]]; then
 fi
 case "$wm" in
 openbox | xfwm4 | mutter) ;;
+mutter-wayland | mutter-xwayland | weston | weston-xwayland) ;;
 *) echo "$usage" >&2; exit 2 ;;
 esac
 
@@ -49,6 +58,61 @@ stop() {
     pids=()
 }
 
+# The Wayland compositor, nested in a window on the X server, and its XWayland where asked for;
+# fails if either does not answer. The command then sees the Wayland session only.
+start_compositor() {
+    local screen=${ZIRMO_SCREEN:-1920x1200x24} log=$dir/wm.log _ x11=""
+    screen=${screen%x*}
+    rm -f "$dir/zirmo-wayland"
+    case "$wm" in
+    mutter-wayland) x11=--no-x11 ;&
+    mutter-xwayland)
+        NO_AT_BRIDGE=1 XDG_CURRENT_DESKTOP=GNOME MUTTER_DEBUG_DUMMY_MODE_SPECS=$screen \
+            mutter --wayland --nested --wayland-display=zirmo-wayland $x11 </dev/null >"$log" 2>&1 &
+        ;;
+    weston | weston-xwayland)
+        [ "$wm" = weston ] || x11=--xwayland
+        weston --backend=x11-backend.so --width="${screen%x*}" --height="${screen#*x}" \
+            --socket=zirmo-wayland --idle-time=0 $x11 </dev/null >"$log" 2>&1 &
+        ;;
+    esac
+    pids+=($!)
+    for _ in $(seq 200); do
+        [ -S "$dir/zirmo-wayland" ] && break
+        kill -0 "${pids[1]}" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    [ -S "$dir/zirmo-wayland" ] || return 1
+    ZIRMO_COMPOSITOR_SCREEN=$DISPLAY
+    export ZIRMO_COMPOSITOR_SCREEN WAYLAND_DISPLAY=zirmo-wayland XDG_SESSION_TYPE=wayland
+    case "$wm" in
+    mutter-*) export XDG_CURRENT_DESKTOP=GNOME ;;
+    esac
+    case "$wm" in
+    *-xwayland)
+        # mutter names its XWayland display in its log and gives it a cookie of its own; weston
+        # starts its XWayland on the first client, without a cookie.
+        local xwayland=""
+        for _ in $(seq 200); do
+            xwayland=$(sed -n 's/.*\(Using public X11 display\|xserver listening on display\) \(:[0-9]*\).*/\2/p' "$log" | head -n 1)
+            [ -n "$xwayland" ] && break
+            sleep 0.05
+        done
+        [ -n "$xwayland" ] || return 1
+        local cookie
+        cookie=$(ls "$dir"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
+        [ -z "$cookie" ] || export XAUTHORITY=$cookie
+        export DISPLAY=$xwayland
+        for _ in $(seq 200); do
+            xprop -root >/dev/null 2>&1 && return 0
+            sleep 0.05
+        done
+        return 1
+        ;;
+    *) unset DISPLAY ;;
+    esac
+}
+
 # Starts the server and the window manager; fails if either does not answer.
 start() {
     # A cookie of our own; Xvfb picks a free display number itself and writes it once it listens.
@@ -73,6 +137,9 @@ start() {
     xprop -root >/dev/null 2>&1 || return 1
 
     export XDG_RUNTIME_DIR=$dir
+    case "$wm" in
+    mutter-* | weston*) start_compositor; return ;;
+    esac
     # NO_AT_BRIDGE: xfwm4 would start the accessibility bus, which outlives the session bus.
     case "$wm" in
     openbox) openbox --sm-disable </dev/null >"$dir/wm.log" 2>&1 & ;;
@@ -116,7 +183,11 @@ for attempt in 1 2 3 4 5; do
     fi
 done
 
-export QT_QPA_PLATFORM=xcb
+case "$wm" in
+# The program chooses its platform in a Wayland session as a person would start it there.
+mutter-* | weston*) unset QT_QPA_PLATFORM; export NO_AT_BRIDGE=1 ;;
+*) export QT_QPA_PLATFORM=xcb ;;
+esac
 status=0
 "$@" || status=$?
 exit $status

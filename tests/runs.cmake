@@ -1,9 +1,38 @@
 # Read by CTest, before the tests of a directory: how a test that starts the program runs.
 # The platform comes from the environment, offscreen where the environment names none. With
 # ZIRMO_TEST_DISPLAY=openbox, xfwm4 or mutter every such test runs on a private X server of its own
-# under that window manager (ondisplay.sh).
+# under that window manager, and with a Wayland compositor's name in a Wayland session of its own
+# (ondisplay.sh).
 set(zirmo_launcher "")
 set(zirmo_platform "")
+# A Wayland display run (mutter-wayland, mutter-xwayland, weston, weston-xwayland) starts only the
+# tests about windows: start-up, navigation, the frame, the window manager's view and one
+# keyboard-only run of every exercise. Without XWayland it adds those that only a Wayland-only
+# session needs. Both are regular expressions of test names; extend them here.
+set(zirmo_window_tests
+    "^shell_test\\.(startHandsOverToMainMenu|handOverWaitsForInformationMessage|centredPosition)$"
+    "^shell_test\\.(everyGotoButton|exerciseThreeFocusStep|titleSuffixAcrossMoves)$"
+    "^shell_test\\.(closeReturnsToMainMenu|endClosesBackgroundAndQuitsOnce|closingThroughFrame)$"
+    "^shell_test\\.(windowLeftUnderItsMessage|lateClickOnClosedWindow)$"
+    "^shell_test\\.(charTogglesLegend|onTopToggles|howToMessage|tabChainFollowsTable)$"
+    "^desktop_test\\.(backgroundFillsTheWorkArea|fixedWindowsKeepTheirSize)$"
+    "^desktop_test\\.(broughtUpWindowIsActive|everyExerciseByKeys|accessKeyBeforeAClick)$")
+set(zirmo_wayland_only_tests "Bell|Sound")
+set(zirmo_run_only "")
+set(zirmo_run_skip "")
+# weston's X11 window manager leaves a window that asks to be maximised as it maps at its own size,
+# and now and then gives no keyboard to the main menu of a fresh program once the windows of the
+# one before have gone (which the keyboard-only run, a fresh program for each exercise, meets
+# about once in three runs; the moves of one program pass there).
+if("$ENV{ZIRMO_TEST_DISPLAY}" STREQUAL "weston-xwayland")
+    set(zirmo_run_skip "^desktop_test\\.(backgroundFillsTheWorkArea|everyExerciseByKeys)$")
+endif()
+if("$ENV{ZIRMO_TEST_DISPLAY}" MATCHES "^(mutter-wayland|weston)$")
+    list(JOIN zirmo_window_tests "|" zirmo_run_only)
+    string(APPEND zirmo_run_only "|${zirmo_wayland_only_tests}")
+elseif("$ENV{ZIRMO_TEST_DISPLAY}" MATCHES "^(mutter-xwayland|weston-xwayland)$")
+    list(JOIN zirmo_window_tests "|" zirmo_run_only)
+endif()
 if(NOT "$ENV{ZIRMO_TEST_DISPLAY}" STREQUAL "")
     set(zirmo_launcher bash "${CMAKE_CURRENT_LIST_DIR}/ondisplay.sh" "$ENV{ZIRMO_TEST_DISPLAY}")
 elseif("$ENV{QT_QPA_PLATFORM}" STREQUAL "")
@@ -12,6 +41,12 @@ endif()
 
 # zirmo_run(name timeout environment command...)
 function(zirmo_run name timeout environment)
+    if(zirmo_run_only AND NOT name MATCHES "${zirmo_run_only}")
+        return()
+    endif()
+    if(zirmo_run_skip AND name MATCHES "${zirmo_run_skip}")
+        return()
+    endif()
     add_test("${name}" ${zirmo_launcher} ${ARGN})
     set(environment ${zirmo_platform} ${environment})
     set_tests_properties("${name}" PROPERTIES TIMEOUT "${timeout}")

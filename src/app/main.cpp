@@ -1,3 +1,4 @@
+#include "app/platformchoice.h"
 #include "app/zirmo.h"
 
 #include "shell/desktop.h"
@@ -101,6 +102,7 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
+    choosePlatform(argc, argv);
     const QtMessageHandler toolkitHandler = qInstallMessageHandler(holdWhileOpeningDisplay);
     QApplication application(argc, argv);
     qInstallMessageHandler(toolkitHandler);

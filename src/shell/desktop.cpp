@@ -1,6 +1,8 @@
 #include "desktop.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
@@ -120,6 +122,45 @@ void setKeepOnTop(QWidget &window, bool onTop)
         handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
     } else {
         window.setWindowFlags(wanted);
+    }
+}
+
+bool platformKeepsWindowsOnTop()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void keepAbove(QWidget &window, QWidget &below)
+{
+    if (window.isVisible() || !below.isVisible())
+        return;
+    // The parent is given to the compositor when the window is shown, so it is set before.
+    window.winId();
+    below.winId();
+    window.windowHandle()->setTransientParent(below.windowHandle());
+}
+
+void waitUntilOnScreen(QWidget &window)
+{
+    QWindow *handle = window.windowHandle();
+    if (!handle)
+        return;
+    const auto flags = QEventLoop::ExcludeUserInputEvents;
+    QDeadlineTimer deadline(2000);
+    while (!handle->isExposed() && !deadline.hasExpired())
+        QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents, 20);
+    // The exposure paints the window and hands its contents over.
+    QCoreApplication::processEvents(flags);
+}
+
+void releaseWindowsAbove(QWidget &below)
+{
+    QWindow *handle = below.windowHandle();
+    if (!handle)
+        return;
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->transientParent() == handle)
+            window->setTransientParent(nullptr);
     }
 }
 

@@ -53,6 +53,17 @@ void setWindowBackground(QWidget &client, const QColor &background);
 // Places a window above all ordinary windows, or takes it out of that band, without moving or
 // resizing it.
 void setKeepOnTop(QWidget &window, bool onTop);
+// Whether the platform can keep a window above others and place it: a Wayland compositor does
+// both as it likes, and only keeps a window above the window it belongs to.
+bool platformKeepsWindowsOnTop();
+// Where the platform cannot keep a window on top: the window stays above the one it belongs to,
+// as the compositor keeps a child above its parent.
+void keepAbove(QWidget &window, QWidget &below);
+// Lets go of the windows kept above one that closes: Qt would close them with it.
+void releaseWindowsAbove(QWidget &below);
+// Waits (at most 2 s, without taking user input) until a window just shown is on the screen and
+// painted, so that the compositor has it before any window shown after it.
+void waitUntilOnScreen(QWidget &window);
 bool isKeptOnTop(const QWidget &window);
 
 // A modal message box with one OK button; returns when it has been closed.

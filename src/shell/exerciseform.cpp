@@ -190,7 +190,12 @@ FrameControls ExerciseForm::buildFrameControls(QWidget &client)
 void ExerciseForm::load()
 {
     Module1::centerform(*widget());
-    m_ontop->trigger();
+    if (platformKeepsWindowsOnTop()) {
+        m_ontop->trigger();
+    } else {
+        // A check mark the platform cannot keep would claim what is not so.
+        m_ontop->setEnabled(false);
+    }
     loadExercise();
 }
 

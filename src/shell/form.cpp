@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "desktop.h"
+#include "hatter.h"
 #include "program.h"
 
 #include <QCloseEvent>
@@ -73,9 +74,23 @@ void Form::show()
     m_widget = build();
     ++m_openings;
     connect(m_widget, &FormWidget::closing, this, &Form::widgetClosing);
+    // The load may show the window itself, or first open the background.
+    stayAboveBackground();
     load();
+    stayAboveBackground();
     if (m_widget && !m_widget->isVisible())
         m_widget->show();
+}
+
+void Form::stayAboveBackground()
+{
+    // Where a window cannot be kept on top, the background that fills the screen could take the
+    // keyboard and cover the window brought up (mutter gives it the keyboard once it is
+    // maximised); kept as the parent, it stays below.
+    FormWidget *background = program.backgroundWindow().widget();
+    if (platformKeepsWindowsOnTop() || !m_widget || !background || background == m_widget)
+        return;
+    keepAbove(*m_widget, *background);
 }
 
 void Form::close()

@@ -64,6 +64,7 @@ protected:
 
 private:
     void widgetClosing();
+    void stayAboveBackground();
 
     QString m_name;
     QPointer<FormWidget> m_widget;

@@ -17,4 +17,13 @@ FormWidget *hatter::build()
 void hatter::load()
 {
     widget()->showMaximized();
+    // A compositor gives the keyboard to the window it maps last, and maps a maximised window
+    // only once it has its full size: the window brought up must come after it.
+    if (!platformKeepsWindowsOnTop())
+        waitUntilOnScreen(*widget());
+}
+
+void hatter::unload()
+{
+    releaseWindowsAbove(*widget());
 }

@@ -11,4 +11,5 @@ public:
 private:
     FormWidget *build() override;
     void load() override;
+    void unload() override;
 };

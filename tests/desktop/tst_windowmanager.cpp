@@ -4,10 +4,13 @@
 #include "shell/alap.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+
+#include <cstring>
 
 // What a real window manager makes of the windows: the size it gives them, the buttons it allows
 // them and the window it hands the keyboard to, read from the window manager itself (xprop), not
@@ -75,6 +78,75 @@ QWidget *waitForWindow(const QString &name)
                : nullptr;
 }
 
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// The screen of the nested compositor, as its X server shows it (a Wayland display run names
+// it), or a null image.
+QImage compositorScreen()
+{
+    const QString screen = qEnvironmentVariable("ZIRMO_COMPOSITOR_SCREEN");
+    if (screen.isEmpty())
+        return {};
+    QProcess grab;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), screen);
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    grab.setProcessEnvironment(environment);
+    grab.start(QStringLiteral(ZIRMO_SCREENGRAB), {});
+    if (!grab.waitForFinished(10000) || grab.exitCode() != 0)
+        return {};
+    return QImage::fromData(grab.readAllStandardOutput(), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether the client area of a window shows on the screen as the window paints it, unless in a
+// few pixels (a blinking caret): nothing covers it. A Wayland client does not know where it is,
+// so its picture is looked for, by its most varied row.
+bool showsOnScreen(QWidget &window, const QImage &screen)
+{
+    const QImage mine = window.findChild<QWidget *>(QStringLiteral("client"))
+                            ->grab()
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    if (screen.isNull() || mine.isNull() || mine.width() > screen.width() ||
+        mine.height() > screen.height())
+        return false;
+    int row = 0;
+    int mostChanges = -1;
+    for (int y = 0; y < mine.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(mine.constScanLine(y));
+        int changes = 0;
+        for (int x = 1; x < mine.width(); ++x)
+            changes += line[x] != line[x - 1];
+        if (changes > mostChanges) {
+            mostChanges = changes;
+            row = y;
+        }
+    }
+    const auto *wanted = reinterpret_cast<const QRgb *>(mine.constScanLine(row));
+    const std::size_t rowBytes = std::size_t(mine.width()) * sizeof(QRgb);
+    for (int top = 0; top + mine.height() <= screen.height(); ++top) {
+        const auto *line = reinterpret_cast<const QRgb *>(screen.constScanLine(top + row));
+        for (int left = 0; left + mine.width() <= screen.width(); ++left) {
+            if (line[left] != wanted[0] || std::memcmp(line + left, wanted, rowBytes) != 0)
+                continue;
+            qint64 same = 0;
+            for (int y = 0; y < mine.height(); ++y) {
+                const auto *shown = reinterpret_cast<const QRgb *>(screen.constScanLine(top + y));
+                const auto *painted = reinterpret_cast<const QRgb *>(mine.constScanLine(y));
+                for (int x = 0; x < mine.width(); ++x)
+                    same += shown[left + x] == painted[x];
+            }
+            if (same * 100 >= qint64(mine.width()) * mine.height() * 98)
+                return true;
+        }
+    }
+    return false;
+}
+
 // An access key pressed where the keyboard is; the button clicks itself a moment later.
 void accessKey(Qt::Key key)
 {
@@ -89,19 +161,32 @@ class WindowManagerTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void backgroundFillsTheWorkArea();
     void fixedWindowsKeepTheirSize_data();
     void fixedWindowsKeepTheirSize();
     void broughtUpWindowIsActive();
+
+private:
+    // Under an X11 window manager, which says what it did; else in a Wayland session, where
+    // the screen shows it.
+    bool m_windowManager = false;
 };
 
 void WindowManagerTest::initTestCase()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X server with a window manager (bash scripts/test --display)");
-    if (!xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-             .contains(QLatin1String("window id")))
-        QSKIP("needs a window manager on the X server (bash scripts/test --display)");
+    m_windowManager = QGuiApplication::platformName() == QLatin1String("xcb") &&
+                      xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                          .contains(QLatin1String("window id"));
+    if (!m_windowManager && !(onWayland() && !compositorScreen().isNull()))
+        QSKIP("needs an X server with a window manager or a nested Wayland compositor "
+              "(bash scripts/test --display)");
+}
+
+void WindowManagerTest::init()
+{
+    if (!m_windowManager && QByteArray(QTest::currentTestFunction()) != "broughtUpWindowIsActive")
+        QSKIP("reads what an X11 window manager says");
 }
 
 void WindowManagerTest::backgroundFillsTheWorkArea()
@@ -154,7 +239,8 @@ void WindowManagerTest::fixedWindowsKeepTheirSize()
 }
 
 // After start-up and after every move, by key or by click, the window brought up is the one the
-// window manager makes active, and it has the keyboard.
+// window manager makes active, and it has the keyboard. In a Wayland session the compositor says
+// nothing: the window is active for Qt, and shows on the screen above the background.
 void WindowManagerTest::broughtUpWindowIsActive()
 {
     struct Move {
@@ -179,9 +265,20 @@ void WindowManagerTest::broughtUpWindowIsActive()
     };
     Session session;
     session.program().start();
+    const auto checkActive = [this](const QString &name, const QString &step) {
+        if (m_windowManager) {
+            QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), name, 5000);
+        } else {
+            QTRY_VERIFY2_WITH_TIMEOUT(showsOnScreen(*openWindow(name), compositorScreen()),
+                                      qPrintable(step + QStringLiteral(": not on the screen")),
+                                      5000);
+        }
+        QTRY_COMPARE(QApplication::activeWindow(), openWindow(name));
+    };
     QVERIFY2(waitForWindow(QStringLiteral("alap")), "the main menu did not open");
-    QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), QStringLiteral("alap"), 5000);
-    QTRY_COMPARE(QApplication::activeWindow(), openWindow(QStringLiteral("alap")));
+    checkActive(QStringLiteral("alap"), QStringLiteral("start-up"));
+    if (QTest::currentTestFailed())
+        return;
 
     for (const Move &move : moves) {
         const QString step =
@@ -198,8 +295,9 @@ void WindowManagerTest::broughtUpWindowIsActive()
         }
         const QString to = QLatin1String(move.to);
         QVERIFY2(waitForWindow(to), qPrintable(step + QStringLiteral(": did not open")));
-        QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), to, 5000);
-        QTRY_COMPARE(QApplication::activeWindow(), openWindow(to));
+        checkActive(to, step);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(QApplication::focusWidget() &&
                      QApplication::focusWidget()->window() == openWindow(to),
                  qPrintable(step + QStringLiteral(": the keyboard is elsewhere")));

@@ -5,6 +5,7 @@
 #include "shell/controls.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
@@ -114,6 +115,15 @@ void FrameTest::onTopToggles()
     QAction *ontop = ontopItem(window);
     QVERIFY(ontop);
     QCOMPARE(ontop->text(), QStringLiteral("On&Top"));
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // A Wayland client cannot keep a window above others: the item says so and does nothing.
+        QVERIFY(!ontop->isEnabled());
+        QVERIFY(!ontop->isChecked());
+        ontop->trigger();
+        QVERIFY(!ontop->isChecked());
+        QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        return;
+    }
     QVERIFY(ontop->isChecked());
     QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(nativeOnTop(window));

@@ -1,6 +1,8 @@
 #include "testmain.h"
 #include "session.h"
 
+#include "app/platformchoice.h"
+
 #include <QApplication>
 #include <QMetaMethod>
 #include <QTest>
@@ -134,6 +136,8 @@ void failIfTheEndHangs()
 // that have them; a class with none of them is skipped, and a name that no class has is an error.
 int main(int argc, char *argv[])
 {
+    // The windows open on the platform the program itself would choose.
+    choosePlatform(argc, argv);
     QApplication application(argc, argv);
     prepareApplication();
     // One name a line, so that CTest can list every test function as a test of its own.
