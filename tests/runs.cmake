@@ -1,6 +1,6 @@
 # Read by CTest, before the tests of a directory: how a test that starts the program runs.
 # The platform comes from the environment, offscreen where the environment names none. With
-# ZIRMO_TEST_DISPLAY=openbox, xfwm4 or mutter every such test runs on a private X server of its own
+# ZIRMO_TEST_DISPLAY=openbox, xfwm4, mutter or kwin every such test runs on a private X server of its own
 # under that window manager (ondisplay.sh).
 set(zirmo_launcher "")
 set(zirmo_platform "")
