@@ -80,8 +80,8 @@ private Q_SLOTS:
     void fullRun_data();
     void fullRun();
     void wrongAnswerKeepsItemInPlay();
-    void bellPerWrongAnswer_data();
-    void bellPerWrongAnswer();
+    void oneBellPerWrongAnswer_data();
+    void oneBellPerWrongAnswer();
     void solutionIsNoWrongAttempt();
     void spacesInAnswers_data();
     void spacesInAnswers();
@@ -241,13 +241,13 @@ void NumbersDrillTest::wrongAnswerKeepsItemInPlay()
     QCOMPARE(learner.log().count(QLatin1Char(';')), 17);
 }
 
-void NumbersDrillTest::bellPerWrongAnswer_data()
+void NumbersDrillTest::oneBellPerWrongAnswer_data()
 {
     addWrongAnswerRows();
 }
 
 // The desktop hears one bell for each wrong answer, each in turn, and none for a right one.
-void NumbersDrillTest::bellPerWrongAnswer()
+void NumbersDrillTest::oneBellPerWrongAnswer()
 {
     QFETCH(int, wrong);
     Learner learner;

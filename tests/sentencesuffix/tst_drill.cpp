@@ -153,8 +153,8 @@ private Q_SLOTS:
     void logLines_data();
     void logLines();
     void wrongAnswerKeepsStemChange();
-    void bellPerWrongAnswer_data();
-    void bellPerWrongAnswer();
+    void oneBellPerWrongAnswer_data();
+    void oneBellPerWrongAnswer();
     void emptyGapAnswers_data();
     void emptyGapAnswers();
     void sameSentenceTwoPeople();
@@ -326,13 +326,13 @@ void SentenceSuffixDrillTest::wrongAnswerKeepsStemChange()
     QCOMPARE(playToEnd(learner).shown.size(), 10);
 }
 
-void SentenceSuffixDrillTest::bellPerWrongAnswer_data()
+void SentenceSuffixDrillTest::oneBellPerWrongAnswer_data()
 {
     addWrongAnswerRows();
 }
 
 // The desktop hears one bell for each wrong answer, each in turn, and none for a right one.
-void SentenceSuffixDrillTest::bellPerWrongAnswer()
+void SentenceSuffixDrillTest::oneBellPerWrongAnswer()
 {
     QFETCH(int, wrong);
     Learner learner;

@@ -98,8 +98,8 @@ private Q_SLOTS:
     void albertsFirstGaps_data();
     void albertsFirstGaps();
     void wrongAnswerStaysInItsGap();
-    void bellPerWrongAnswer_data();
-    void bellPerWrongAnswer();
+    void oneBellPerWrongAnswer_data();
+    void oneBellPerWrongAnswer();
     void focusMovesOnAndWraps();
     void switchingPersonMidExercise();
     void startAgainAndItsQuietStop();
@@ -277,13 +277,13 @@ void ClozeDrillTest::wrongAnswerStaysInItsGap()
     QVERIFY(learner.session.takeMessages().isEmpty());
 }
 
-void ClozeDrillTest::bellPerWrongAnswer_data()
+void ClozeDrillTest::oneBellPerWrongAnswer_data()
 {
     addWrongAnswerRows();
 }
 
 // The desktop hears one bell for each wrong answer, each in turn, and none for a right one.
-void ClozeDrillTest::bellPerWrongAnswer()
+void ClozeDrillTest::oneBellPerWrongAnswer()
 {
     QFETCH(int, wrong);
     Learner learner;

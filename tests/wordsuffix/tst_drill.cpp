@@ -52,8 +52,8 @@ private Q_SLOTS:
     void fullRun_data();
     void fullRun();
     void wrongAnswerKeepsItemInPlay();
-    void bellPerWrongAnswer_data();
-    void bellPerWrongAnswer();
+    void oneBellPerWrongAnswer_data();
+    void oneBellPerWrongAnswer();
     void solutionIsNoWrongAttempt();
     void titlesAndLabels_data();
     void titlesAndLabels();
@@ -175,13 +175,13 @@ void WordSuffixDrillTest::wrongAnswerKeepsItemInPlay()
     QCOMPARE(learner.log().count(QLatin1Char(';')), 19);
 }
 
-void WordSuffixDrillTest::bellPerWrongAnswer_data()
+void WordSuffixDrillTest::oneBellPerWrongAnswer_data()
 {
     addWrongAnswerRows();
 }
 
 // The desktop hears one bell for each wrong answer, each in turn, and none for a right one.
-void WordSuffixDrillTest::bellPerWrongAnswer()
+void WordSuffixDrillTest::oneBellPerWrongAnswer()
 {
     QFETCH(int, wrong);
     Learner learner;
