@@ -4,8 +4,8 @@
 #     bash tests/ondisplay.sh openbox|xfwm4|mutter|kwin COMMAND [ARGUMENT...]
 #
 # Every command gets a server of its own, so tests run side by side never take the keyboard from
-# each other. The exit code is the command's. xfwm4 runs with its compositor; xfwm4, mutter and kwin
-# get a session bus of their own, so they never meet the person's own desktop.
+# each other. The exit code is the command's. xfwm4 runs with its compositor; xfwm4, mutter and
+# kwin get a session bus of their own, so they never meet the person's own desktop.
 set -euo pipefail
 usage="usage: $0 openbox|xfwm4|mutter|kwin COMMAND [ARGUMENT...]"
 [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
@@ -73,9 +73,10 @@ start() {
     xfwm4) NO_AT_BRIDGE=1 xfwm4 --compositor=on --vblank=off --sm-client-disable </dev/null \
         >"$dir/wm.log" 2>&1 & ;;
     mutter) NO_AT_BRIDGE=1 mutter --x11 --replace --sm-disable </dev/null >"$dir/wm.log" 2>&1 & ;;
-    # KWin writes its settings and caches; they go into the server's folder, not the person's.
-    kwin) XDG_CONFIG_HOME=$dir/config XDG_CACHE_HOME=$dir/cache NO_AT_BRIDGE=1 kwin_x11 --replace \
-        </dev/null >"$dir/wm.log" 2>&1 & ;;
+    # KWin writes its settings, data and caches; they go into the server's folder, not the
+    # person's.
+    kwin) XDG_CONFIG_HOME=$dir/config XDG_DATA_HOME=$dir/data XDG_CACHE_HOME=$dir/cache \
+        NO_AT_BRIDGE=1 kwin_x11 --replace </dev/null >"$dir/wm.log" 2>&1 & ;;
     esac
     pids+=($!)
     # A window manager that follows the freedesktop conventions announces itself on the root
