@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Runs a command on a private X server (Xvfb) under a real window manager, then takes both down:
 #
-#     bash tests/ondisplay.sh openbox|xfwm4|mutter COMMAND [ARGUMENT...]
+#     bash tests/ondisplay.sh openbox|xfwm4|mutter|kwin COMMAND [ARGUMENT...]
 #
 # Every command gets a server of its own, so tests run side by side never take the keyboard from
-# each other. The exit code is the command's. xfwm4 runs with its compositor; xfwm4 and mutter get
-# a session bus of their own, so they never meet the person's own desktop.
+# each other. The exit code is the command's. xfwm4 runs with its compositor; xfwm4, mutter and
+# kwin get a session bus of their own, so they never meet the person's own desktop.
 #
 # A Wayland session instead: a Wayland compositor runs nested on the X server, and the command is
 # its client, with XWayland (DISPLAY names it) or without (no DISPLAY at all):
@@ -15,7 +15,7 @@
 # ZIRMO_COMPOSITOR_SCREEN then names the X server that shows the compositor's screen, for a
 # test that looks at it.
 set -euo pipefail
-usage="usage: $0 openbox|xfwm4|mutter|mutter-wayland|mutter-xwayland|weston|weston-xwayland COMMAND [ARGUMENT...]"
+usage="usage: $0 openbox|xfwm4|mutter|kwin|mutter-wayland|mutter-xwayland|weston|weston-xwayland COMMAND [ARGUMENT...]"
 [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
 wm=$1
 shift
@@ -26,7 +26,7 @@ if [[ $wm == *-dark ]]; then
     export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 fi
 case "$wm" in
-openbox | xfwm4 | mutter) ;;
+openbox | xfwm4 | mutter | kwin) ;;
 mutter-wayland | mutter-xwayland | weston | weston-xwayland) ;;
 *) echo "$usage" >&2; exit 2 ;;
 esac
@@ -146,6 +146,10 @@ start() {
     xfwm4) NO_AT_BRIDGE=1 xfwm4 --compositor=on --vblank=off --sm-client-disable </dev/null \
         >"$dir/wm.log" 2>&1 & ;;
     mutter) NO_AT_BRIDGE=1 mutter --x11 --replace --sm-disable </dev/null >"$dir/wm.log" 2>&1 & ;;
+    # KWin writes its settings, data and caches; they go into the server's folder, not the
+    # person's.
+    kwin) XDG_CONFIG_HOME=$dir/config XDG_DATA_HOME=$dir/data XDG_CACHE_HOME=$dir/cache \
+        NO_AT_BRIDGE=1 kwin_x11 --replace </dev/null >"$dir/wm.log" 2>&1 & ;;
     esac
     pids+=($!)
     # A window manager that follows the freedesktop conventions announces itself on the root

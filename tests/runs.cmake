@@ -1,14 +1,15 @@
 # Read by CTest, before the tests of a directory: how a test that starts the program runs.
 # The platform comes from the environment, offscreen where the environment names none. With
-# ZIRMO_TEST_DISPLAY=openbox, xfwm4 or mutter every such test runs on a private X server of its own
-# under that window manager, and with a Wayland compositor's name in a Wayland session of its own
-# (ondisplay.sh).
+# ZIRMO_TEST_DISPLAY=openbox, xfwm4, mutter or kwin every such test runs on a private X server of
+# its own under that window manager, and with a Wayland compositor's name in a Wayland session of
+# its own (ondisplay.sh).
 set(zirmo_launcher "")
 set(zirmo_platform "")
 # A Wayland display run (mutter-wayland, mutter-xwayland, weston, weston-xwayland) starts only the
 # tests about windows: start-up, navigation, the frame, the window manager's view and one
-# keyboard-only run of every exercise. Without XWayland it adds those that only a Wayland-only
-# session needs. Both are regular expressions of test names; extend them here.
+# keyboard-only run of every exercise, and the bell of a wrong answer in each drill, heard as the X
+# server's bell with XWayland and as the sound theme's bell without. Regular expressions of test
+# names; extend them here.
 set(zirmo_window_tests
     "^shell_test\\.(startHandsOverToMainMenu|handOverWaitsForInformationMessage|centredPosition)$"
     "^shell_test\\.(everyGotoButton|exerciseThreeFocusStep|titleSuffixAcrossMoves)$"
@@ -16,8 +17,8 @@ set(zirmo_window_tests
     "^shell_test\\.(windowLeftUnderItsMessage|lateClickOnClosedWindow)$"
     "^shell_test\\.(charTogglesLegend|onTopToggles|howToMessage|tabChainFollowsTable)$"
     "^desktop_test\\.(backgroundFillsTheWorkArea|fixedWindowsKeepTheirSize)$"
-    "^desktop_test\\.(broughtUpWindowIsActive|everyExerciseByKeys|accessKeyBeforeAClick)$")
-set(zirmo_wayland_only_tests "Bell|Sound")
+    "^desktop_test\\.(broughtUpWindowIsActive|everyExerciseByKeys|accessKeyBeforeAClick)$"
+    "^(wordsuffix|sentencesuffix|numbers|verbcloze)_test\\.oneBellPerWrongAnswer$")
 set(zirmo_run_only "")
 set(zirmo_run_skip "")
 # weston's X11 window manager leaves a window that asks to be maximised as it maps at its own size,
@@ -27,10 +28,7 @@ set(zirmo_run_skip "")
 if("$ENV{ZIRMO_TEST_DISPLAY}" STREQUAL "weston-xwayland")
     set(zirmo_run_skip "^desktop_test\\.(backgroundFillsTheWorkArea|everyExerciseByKeys)$")
 endif()
-if("$ENV{ZIRMO_TEST_DISPLAY}" MATCHES "^(mutter-wayland|weston)$")
-    list(JOIN zirmo_window_tests "|" zirmo_run_only)
-    string(APPEND zirmo_run_only "|${zirmo_wayland_only_tests}")
-elseif("$ENV{ZIRMO_TEST_DISPLAY}" MATCHES "^(mutter-xwayland|weston-xwayland)$")
+if("$ENV{ZIRMO_TEST_DISPLAY}" MATCHES "^(mutter-wayland|mutter-xwayland|weston|weston-xwayland)$")
     list(JOIN zirmo_window_tests "|" zirmo_run_only)
 endif()
 if(NOT "$ENV{ZIRMO_TEST_DISPLAY}" STREQUAL "")

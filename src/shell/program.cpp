@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+#include <canberra.h>
+
 Program::Program()
     : m_buttonKeys(std::make_unique<ButtonKeyFilter>()),
       m_quitHandler([] { QCoreApplication::quit(); })
@@ -55,7 +57,26 @@ void Program::quit()
 void Program::beep()
 {
     ++m_beeps;
-    QApplication::beep();
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        QApplication::beep();
+        return;
+    }
+    if (!m_sounds) {
+        ca_context *context = nullptr;
+        if (ca_context_create(&context) != CA_SUCCESS)
+            return;
+        m_sounds.reset(context);
+        ca_context_change_props(context, CA_PROP_APPLICATION_NAME,
+                                qUtf8Printable(QGuiApplication::applicationDisplayName()),
+                                CA_PROP_APPLICATION_ID,
+                                qUtf8Printable(QGuiApplication::desktopFileName()), nullptr);
+    }
+    ca_context_play(m_sounds.get(), 0, CA_PROP_EVENT_ID, "bell", nullptr);
+}
+
+void Program::SoundContextDeleter::operator()(ca_context *context) const
+{
+    ca_context_destroy(context);
 }
 
 void Program::formClosed()

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+struct ca_context;
+
 class Form;
 class ExerciseForm;
 class alap;
@@ -45,6 +47,7 @@ public:
     void quit();
     void setQuitHandler(std::function<void()> handler) { m_quitHandler = std::move(handler); }
 
+    // Qt's bell where the platform has one; where it has none (Wayland), the sound theme's bell.
     void beep();
     int beepCount() const { return m_beeps; }
 
@@ -67,5 +70,10 @@ private:
     std::unique_ptr<QObject> m_buttonKeys;
     std::function<void()> m_quitHandler;
     RandomDraw m_randomDraw;
+    struct SoundContextDeleter {
+        void operator()(ca_context *context) const;
+    };
+    // Opened at the first bell that needs it, and kept, so that later bells play at once.
+    std::unique_ptr<ca_context, SoundContextDeleter> m_sounds;
     int m_beeps = 0;
 };

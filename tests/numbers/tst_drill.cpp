@@ -1,3 +1,4 @@
+#include "bellwatch.h"
 #include "learner.h"
 #include "testmain.h"
 
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void fullRun_data();
     void fullRun();
     void wrongAnswerKeepsItemInPlay();
+    void oneBellPerWrongAnswer_data();
+    void oneBellPerWrongAnswer();
     void solutionIsNoWrongAttempt();
     void spacesInAnswers_data();
     void spacesInAnswers();
@@ -236,6 +239,33 @@ void NumbersDrillTest::wrongAnswerKeepsItemInPlay()
     QVERIFY(isDoneMessage(played.messages));
     QCOMPARE(learner.log().count(QLatin1Char('*')), 1);
     QCOMPARE(learner.log().count(QLatin1Char(';')), 17);
+}
+
+void NumbersDrillTest::oneBellPerWrongAnswer_data()
+{
+    addWrongAnswerRows();
+}
+
+// The desktop hears one bell for each wrong answer, each in turn, and none for a right one.
+void NumbersDrillTest::oneBellPerWrongAnswer()
+{
+    QFETCH(int, wrong);
+    Learner learner;
+    learner.open();
+    learner.start();
+    learner.activate();
+    ZIRMO_BELL_WATCH(bells);
+    const QString key = keyOf(learner);
+    typeKeys(learner.answer(), QStringLiteral("x"));
+    for (int attempt = 1; attempt <= wrong; ++attempt) {
+        learner.enter();
+        QCOMPARE(bells.bells(attempt), attempt);
+    }
+    learner.erase();
+    typeAnswer(learner, key, 0);
+    learner.enter();
+    QVERIFY(learner.log().contains(key));
+    QCOMPARE(bells.bells(wrong), wrong);
 }
 
 void NumbersDrillTest::solutionIsNoWrongAttempt()

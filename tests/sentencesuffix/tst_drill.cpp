@@ -1,3 +1,4 @@
+#include "bellwatch.h"
 #include "learner.h"
 #include "testmain.h"
 
@@ -152,6 +153,8 @@ private Q_SLOTS:
     void logLines_data();
     void logLines();
     void wrongAnswerKeepsStemChange();
+    void oneBellPerWrongAnswer_data();
+    void oneBellPerWrongAnswer();
     void emptyGapAnswers_data();
     void emptyGapAnswers();
     void sameSentenceTwoPeople();
@@ -321,6 +324,30 @@ void SentenceSuffixDrillTest::wrongAnswerKeepsStemChange()
     learner.enter();
     QCOMPARE(learner.itemOnShow(), 7);
     QCOMPARE(playToEnd(learner).shown.size(), 10);
+}
+
+void SentenceSuffixDrillTest::oneBellPerWrongAnswer_data()
+{
+    addWrongAnswerRows();
+}
+
+// The desktop hears one bell for each wrong answer, each in turn, and none for a right one.
+void SentenceSuffixDrillTest::oneBellPerWrongAnswer()
+{
+    QFETCH(int, wrong);
+    Learner learner;
+    learner.open(4);
+    startOn(learner, 0, 4);
+    ZIRMO_BELL_WATCH(bells);
+    for (int attempt = 1; attempt <= wrong; ++attempt) {
+        typeKeys(learner.gap(), QStringLiteral("x"));
+        learner.enter();
+        QCOMPARE(bells.bells(attempt), attempt);
+    }
+    typeAnswer(learner, keyOf(0), 0);
+    learner.enter();
+    QVERIFY(!learner.log().isEmpty());
+    QCOMPARE(bells.bells(wrong), wrong);
 }
 
 void SentenceSuffixDrillTest::emptyGapAnswers_data()

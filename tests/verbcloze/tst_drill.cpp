@@ -1,3 +1,4 @@
+#include "bellwatch.h"
 #include "learner.h"
 #include "testmain.h"
 
@@ -97,6 +98,8 @@ private Q_SLOTS:
     void albertsFirstGaps_data();
     void albertsFirstGaps();
     void wrongAnswerStaysInItsGap();
+    void oneBellPerWrongAnswer_data();
+    void oneBellPerWrongAnswer();
     void focusMovesOnAndWraps();
     void switchingPersonMidExercise();
     void startAgainAndItsQuietStop();
@@ -272,6 +275,30 @@ void ClozeDrillTest::wrongAnswerStaysInItsGap()
     QCOMPARE(learner.gap(0)->toPlainText(), QStringLiteral("vagyok"));
     QVERIFY(learner.isAccepted(0));
     QVERIFY(learner.session.takeMessages().isEmpty());
+}
+
+void ClozeDrillTest::oneBellPerWrongAnswer_data()
+{
+    addWrongAnswerRows();
+}
+
+// The desktop hears one bell for each wrong answer, each in turn, and none for a right one.
+void ClozeDrillTest::oneBellPerWrongAnswer()
+{
+    QFETCH(int, wrong);
+    Learner learner;
+    learner.open();
+    learner.choose(1);
+    learner.start();
+    ZIRMO_BELL_WATCH(bells);
+    for (int attempt = 1; attempt <= wrong; ++attempt) {
+        learner.answer(QStringLiteral("x"));
+        QCOMPARE(bells.bells(attempt), attempt);
+    }
+    learner.gap(0)->clear();
+    learner.answer(formOf(1, 0));
+    QVERIFY(learner.isAccepted(0));
+    QCOMPARE(bells.bells(wrong), wrong);
 }
 
 void ClozeDrillTest::focusMovesOnAndWraps()

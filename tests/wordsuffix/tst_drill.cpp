@@ -1,3 +1,4 @@
+#include "bellwatch.h"
 #include "learner.h"
 #include "testmain.h"
 
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void fullRun_data();
     void fullRun();
     void wrongAnswerKeepsItemInPlay();
+    void oneBellPerWrongAnswer_data();
+    void oneBellPerWrongAnswer();
     void solutionIsNoWrongAttempt();
     void titlesAndLabels_data();
     void titlesAndLabels();
@@ -170,6 +173,33 @@ void WordSuffixDrillTest::wrongAnswerKeepsItemInPlay()
     QVERIFY(isDoneMessage(played.messages, 1));
     QCOMPARE(learner.log().count(QLatin1Char('*')), 1);
     QCOMPARE(learner.log().count(QLatin1Char(';')), 19);
+}
+
+void WordSuffixDrillTest::oneBellPerWrongAnswer_data()
+{
+    addWrongAnswerRows();
+}
+
+// The desktop hears one bell for each wrong answer, each in turn, and none for a right one.
+void WordSuffixDrillTest::oneBellPerWrongAnswer()
+{
+    QFETCH(int, wrong);
+    Learner learner;
+    learner.open(1);
+    learner.start();
+    learner.activate();
+    ZIRMO_BELL_WATCH(bells);
+    const QString key = keyOf(1, learner.word()->text());
+    typeKeys(learner.suffix(), QStringLiteral("x"));
+    for (int attempt = 1; attempt <= wrong; ++attempt) {
+        learner.enter();
+        QCOMPARE(bells.bells(attempt), attempt);
+    }
+    Learner::erase(learner.suffix());
+    typeAnswer(learner, key, 0);
+    learner.enter();
+    QVERIFY(learner.log().contains(key));
+    QCOMPARE(bells.bells(wrong), wrong);
 }
 
 void WordSuffixDrillTest::solutionIsNoWrongAttempt()
