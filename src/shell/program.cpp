@@ -7,7 +7,7 @@
 #include <QApplication>
 
 Program::Program()
-    : m_buttonKeys(std::make_unique<ButtonKeyFilter>()),
+    : m_windowIcon(QStringLiteral(":/icon.svg")), m_buttonKeys(std::make_unique<ButtonKeyFilter>()),
       m_quitHandler([] { QCoreApplication::quit(); })
 {
     // The program ends with its own last window, through quit(), never behind its back.
