@@ -10,9 +10,12 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -74,7 +77,7 @@ int bareWindow(int width, int height, bool dressed)
     return QApplication::exec();
 }
 
-int bareHandler(int width, int height, int argc, char **argv)
+int bareHandler(int width, int height, bool withBox, int argc, char **argv)
 {
     QApplication::setCursorFlashTime(0);
     QWidget window;
@@ -121,6 +124,13 @@ int bareHandler(int width, int height, int argc, char **argv)
     };
     player.newRun = [&] {
         Answering::settleFor(15);
+        if (withBox) { // the drill's box at the end of a run, answered as soon as it is up
+            QMessageBox box(QMessageBox::Critical, QStringLiteral("Zirmo"),
+                            QStringLiteral("This exercise has been accomplished."), QMessageBox::Ok,
+                            &window);
+            QTimer::singleShot(20, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
+            box.exec();
+        }
         log->clear();
         Answering::settleFor(15);
     };
@@ -131,24 +141,28 @@ int bareHandler(int width, int height, int argc, char **argv)
 // bare WIDTH HEIGHT [--dressed] [--first-paint]  a window of that size, until it is ended or
 //                                                 has painted; dressed with serif text, an SVG
 //                                                 picture and an SVG window icon
-// bare WIDTH HEIGHT --answers N | --count         the handler in a window of that size
+// bare WIDTH HEIGHT [--box] --answers N | --count the handler in a window of that size; with a
+//                                                 message box at the end of every run
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr,
-                     "usage: %s WIDTH HEIGHT [--dressed] [--first-paint | --answers N | "
-                     "--count]\n",
+                     "usage: %s WIDTH HEIGHT [--dressed] [--first-paint] | [--box] --answers N | "
+                     "--count\n",
                      argv[0]);
         return 2;
     }
     const int width = std::atoi(argv[1]);
     const int height = std::atoi(argv[2]);
     bool dressed = false;
+    bool withBox = false;
     bool window = argc == 3;
     for (int i = 3; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dressed") == 0) {
             dressed = window = true;
+        } else if (std::strcmp(argv[i], "--box") == 0) {
+            withBox = true;
         } else if (std::strcmp(argv[i], "--first-paint") == 0) {
             window = true;
             Answering::endAtFirstPaint();
@@ -156,5 +170,6 @@ int main(int argc, char **argv)
     }
     if (window)
         return bareWindow(width, height, dressed);
-    return bareHandler(width, height, argc - 2, argv + 2);
+    const int skipped = withBox ? 3 : 2;
+    return bareHandler(width, height, withBox, argc - skipped, argv + skipped);
 }

@@ -419,6 +419,10 @@ int main()
         {BARE_PROGRAM, drillWidth, drillHeight, "--answers", std::to_string(memoryAnswers)});
     if (!handler)
         fail("the bare handler's answer run failed");
+    const auto boxedHandler = answerRun({BARE_PROGRAM, drillWidth, drillHeight, "--box",
+                                         "--answers", std::to_string(memoryAnswers)});
+    if (!boxedHandler)
+        fail("the bare handler's answer run with message boxes failed");
     const auto zirmoCounts = countedAnswers({DRILL_PROGRAM, "--count"}, folder);
     const auto bareCounts =
         countedAnswers({BARE_PROGRAM, drillWidth, drillHeight, "--count"}, folder);
@@ -476,6 +480,10 @@ int main()
     std::printf("  %-44s %10.1f %10.1f %-3s %8s   %s\n",
                 "resident growth per answer (1,000-10,000)", growth(*drill), growth(*handler), "B",
                 "", "<= bare");
+    row("peak memory, 10,000 answers, bare with box", double(drill->peak) / 1024,
+        double(boxedHandler->peak) / 1024, "MB", "");
+    std::printf("  %-44s %10.1f %10.1f %-3s\n", "resident growth per answer, bare with box",
+                growth(*drill), growth(*boxedHandler), "B");
     row("instructions per answer (median)", perAnswer(zirmoCounts, 0), perAnswer(bareCounts, 0),
         "M", "<= 1.20");
     row("instructions, 1st answer of a run", perAnswer(zirmoCounts, 1), perAnswer(bareCounts, 1),
@@ -486,12 +494,13 @@ int main()
                 perAnswer(zirmoCounts, 32) / perAnswer(zirmoCounts, 1),
                 perAnswer(bareCounts, 32) / perAnswer(bareCounts, 1), "", "", "Zirmo <= 1.20");
     std::printf(
-        "\n  same content: the bare window with the start-up window's texts in its faces "
-        "and sizes, its two\n  SVG pictures and the SVG window icon; plain window: the bare window "
-        "alone.\n  First paint ended: the first window has painted and flushed; its "
-        "instructions\n  from process start (all threads), one start of each under Callgrind.\n  "
-        "Answers: instructions are "
-        "medians over %d counted runs of %d answers after one run not counted.\n",
+        "\n  same content: the bare window with the start-up window's texts in its faces and "
+        "sizes, its two\n  SVG pictures and the SVG window icon; plain window: the bare window "
+        "alone; bare with box: the\n  bare handler showing a message box at the end of every "
+        "run, as the drill does.\n  First paint ended: the first window has painted and "
+        "flushed; its instructions from process start\n  (all threads), one start of each under "
+        "Callgrind. Instructions of answers: medians over %d counted\n  runs of %d answers after "
+        "one run not counted.\n",
         zirmoCounts.rbegin()->first.first, zirmoCounts.rbegin()->first.second);
     return 0;
 }
