@@ -137,8 +137,8 @@ void sobre::load()
     setKeepOnTop(*widget(), true);
     m_view->emblem->setPicture(m_view->frames[0]->picture());
     if (module1.aboutshown == 0) {
-        // Setting a pointer loads the pointer theme, as long again as the rest of the first
-        // paint: the hourglass follows right after that paint, before anyone could notice.
+        // The first pointer set loads the pointer theme, which would hold up the first paint:
+        // the hourglass follows right after that paint.
         m_view->waitPointerDue = true;
         widget()->winId(); // the native window, to watch for its first expose
         widget()->windowHandle()->installEventFilter(this);
