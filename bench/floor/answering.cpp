@@ -8,7 +8,9 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -19,6 +21,40 @@
 #endif
 
 namespace Answering {
+namespace {
+// A window paints and flushes while it handles its first expose; what is queued then runs next.
+class FirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, &FirstPaint::end, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    static void end()
+    {
+        timespec clock{};
+        clock_gettime(CLOCK_MONOTONIC, &clock);
+        CALLGRIND_DUMP_STATS_AT("first paint");
+        std::printf("paint %.6f\n", double(clock.tv_sec) + double(clock.tv_nsec) / 1e9);
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+};
+} // namespace
+
+void endAtFirstPaint()
+{
+    // Filters of the application see every event first, the window's own filters after.
+    QCoreApplication::instance()->installEventFilter(new FirstPaint(QCoreApplication::instance()));
+}
+
 void key(QWidget *widget, int key, const QString &text)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);

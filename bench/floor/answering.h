@@ -1,8 +1,8 @@
 #pragma once
 
-// What the two answering processes of the floor benchmark share: sending keys as a keyboard
-// does, reading the process's resident memory, and the loop that plays the answers and marks
-// each Enter for the instruction counter.
+// What the processes of the floor benchmark share: the end of the first paint, sending keys as a
+// keyboard does, reading the process's resident memory, and the loop that plays the answers and
+// marks each Enter for the instruction counter.
 
 #include <QString>
 
@@ -11,6 +11,11 @@
 class QWidget;
 
 namespace Answering {
+// "--first-paint": once the first window to be exposed has painted and flushed, prints
+// "paint <seconds>" (the monotonic clock), marks the instruction counter "first paint" and ends
+// the process at once.
+void endAtFirstPaint();
+
 void key(QWidget *widget, int key, const QString &text = QString());
 void type(QWidget *widget, const QString &text);
 // Deletes letters at the end of a box until it holds only its first `keep` characters.

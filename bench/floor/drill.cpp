@@ -1,5 +1,6 @@
 // Zirmo's side of the answer figures: window z03d1 on exercise 3 with Plus, played as a learner
-// plays it, the word mended in Text1 and the suffix typed into Text2.
+// plays it, the word mended in Text1 and the suffix typed into Text2. With "--first-paint", the
+// program's start as main() makes it, ended when the start-up window has painted.
 
 #include "answering.h"
 
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -49,6 +51,13 @@ void answerBoxes()
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--first-paint") == 0) {
+        Answering::endAtFirstPaint();
+        installFontSubstitutions();
+        Zirmo program;
+        program.start();
+        return QApplication::exec();
+    }
     installFontSubstitutions();
     QApplication::setCursorFlashTime(0); // no blinking caret between the counted answers
     Zirmo program;

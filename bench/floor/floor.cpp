@@ -1,6 +1,8 @@
 // Zirmo against the floor of a Qt Widgets program, in one run on an X display of its own:
-// the time from process start to the first window mapped, the peak resident memory, and the
-// instructions of one Enter-to-next answer in window z03d1 against a bare handler.
+// the time and the instructions from process start to the first window mapped and to the end of
+// its first paint, the peak resident memory at start-up, after the hand-over to the main menu and
+// over many answers, and the instructions of one Enter-to-next answer in window z03d1 against a
+// bare handler.
 
 #include <xcb/xcb.h>
 
@@ -27,7 +29,7 @@
 extern char **environ;
 
 namespace {
-constexpr int startRuns = 9;
+constexpr int startRuns = 11;
 constexpr int memoryAnswers = 10000;
 
 double now()
@@ -198,12 +200,15 @@ struct Display {
 struct StartFigures {
     double seconds = 0;
     long peakKilobytes = 0;
+    long handOverPeakKilobytes = 0; // once the further windows have been mapped too
     std::pair<int, int> size{0, 0};
 };
 
 // One start of a program: process start to its first window mapped, then its peak resident
-// memory once the window has had time to draw itself.
-std::optional<StartFigures> startOnce(Display &display, const std::vector<std::string> &args)
+// memory once the window has had time to draw itself, and again once `furtherWindows` more
+// windows (the main menu and the background window after the hand-over) have been mapped.
+std::optional<StartFigures> startOnce(Display &display, const std::vector<std::string> &args,
+                                      int furtherWindows = 0)
 {
     display.drain();
     const int devNull = open("/dev/null", O_WRONLY);
@@ -217,10 +222,32 @@ std::optional<StartFigures> startOnce(Display &display, const std::vector<std::s
     if (mapped) {
         usleep(500 * 1000);
         figures =
-            StartFigures{mapped->first - started, statusKilobytes(pid, "VmHWM"), mapped->second};
+            StartFigures{mapped->first - started, statusKilobytes(pid, "VmHWM"), 0, mapped->second};
+        bool handedOver = true;
+        for (int window = 0; window < furtherWindows && handedOver; ++window)
+            handedOver = display.nextMap(20).has_value();
+        if (handedOver && furtherWindows > 0)
+            usleep(500 * 1000);
+        figures->handOverPeakKilobytes = handedOver ? statusKilobytes(pid, "VmHWM") : -1;
     }
     endChild(pid);
     return figures;
+}
+
+// One start of a program that ends itself at the end of its first paint: the time from process
+// start to then.
+std::optional<double> firstPaintOnce(const std::vector<std::string> &args)
+{
+    const double started = now();
+    const auto text = capture(args);
+    if (!text)
+        return std::nullopt;
+    std::istringstream words(*text);
+    std::string word;
+    double painted = 0;
+    if (!(words >> word >> painted) || word != "paint")
+        return std::nullopt;
+    return painted - started;
 }
 
 struct AnswerRun {
@@ -251,40 +278,65 @@ std::optional<AnswerRun> answerRun(const std::vector<std::string> &args)
     return run;
 }
 
-// Instructions of every counted answer, from the counter's dumps, by run and answer number.
-using Counts = std::map<std::pair<int, int>, double>;
-Counts countedAnswers(const std::vector<std::string> &program, const std::filesystem::path &folder)
+// A program under the instruction counter: the instructions of each of its marked stretches, by
+// the mark's name.
+std::map<std::string, double> counted(const std::vector<std::string> &program,
+                                      const std::filesystem::path &folder, bool fromStart)
 {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    std::vector<std::string> args = {"valgrind", "--tool=callgrind", "--instr-atstart=no",
+    std::vector<std::string> args = {"valgrind", "--tool=callgrind",
+                                     fromStart ? "--instr-atstart=yes" : "--instr-atstart=no",
                                      "--callgrind-out-file=" + (folder / "out").string(),
                                      "--log-file=" + (folder / "log").string()};
     args.insert(args.end(), program.begin(), program.end());
-    Counts answers;
+    std::map<std::string, double> marks;
     if (!capture(args))
-        return answers;
+        return marks;
     for (const auto &entry : std::filesystem::directory_iterator(folder)) {
         std::ifstream dump(entry.path());
-        int run = 0;
-        int answer = 0;
+        std::string mark;
         double instructions = -1;
         for (std::string line; std::getline(dump, line);) {
-            const std::string trigger = "desc: Trigger: Client Request: run ";
+            const std::string trigger = "desc: Trigger: Client Request: ";
             if (line.rfind(trigger, 0) == 0)
-                std::sscanf(line.c_str() + trigger.size(), "%d answer %d", &run, &answer);
+                mark = line.substr(trigger.size());
             else if (line.rfind("summary: ", 0) == 0)
                 instructions = std::atof(line.c_str() + 9);
         }
-        if (run > 0 && answer > 0 && instructions >= 0)
+        if (!mark.empty() && instructions >= 0)
+            marks[mark] = instructions;
+    }
+    std::filesystem::remove_all(folder);
+    return marks;
+}
+
+// Instructions of every counted answer, by run and answer number.
+using Counts = std::map<std::pair<int, int>, double>;
+Counts countedAnswers(const std::vector<std::string> &program, const std::filesystem::path &folder)
+{
+    Counts answers;
+    for (const auto &[mark, instructions] : counted(program, folder, false)) {
+        int run = 0;
+        int answer = 0;
+        if (std::sscanf(mark.c_str(), "run %d answer %d", &run, &answer) == 2)
             answers[{run, answer}] = instructions;
     }
     return answers;
 }
 
+// Instructions from process start to the end of the first paint.
+double firstPaintInstructions(const std::vector<std::string> &program,
+                              const std::filesystem::path &folder)
+{
+    const auto marks = counted(program, folder, true);
+    const auto found = marks.find("first paint");
+    return found == marks.end() ? -1 : found->second;
+}
+
 void row(const char *what, double zirmo, double bare, const char *unit, const char *target)
 {
-    std::printf("  %-40s %12.2f %12.2f %-3s %8.2f   %s\n", what, zirmo, bare, unit,
+    std::printf("  %-44s %10.2f %10.2f %-3s %8.2f   %s\n", what, zirmo, bare, unit,
                 bare > 0 ? zirmo / bare : 0.0, target);
 }
 
@@ -306,34 +358,56 @@ int main()
     unsetenv("XAUTHORITY");
 
     // Start-up: Zirmo's first window, then a bare window of the size that Zirmo's turned out to
-    // be, in turn, after one start of each that is not counted.
+    // be, in turn, after one start of each that is not counted. Zirmo runs on to the hand-over
+    // (two more windows: the main menu and the background window); its first paint is measured
+    // in a start of its own, ended there.
     const auto first = startOnce(display, {ZIRMO_PROGRAM});
     if (!first)
         fail("Zirmo mapped no window");
     const std::string width = std::to_string(first->size.first);
     const std::string height = std::to_string(first->size.second);
     const std::vector<std::string> bareWindow = {BARE_PROGRAM, width, height};
-    if (!startOnce(display, bareWindow))
-        fail("the bare window was not mapped");
     std::vector<std::string> dressedWindow = bareWindow;
     dressedWindow.push_back("--dressed");
+    std::vector<std::string> dressedPaint = dressedWindow;
+    dressedPaint.push_back("--first-paint");
+    const std::vector<std::string> zirmoPaint = {DRILL_PROGRAM, "--first-paint"};
+    if (!startOnce(display, bareWindow) || !firstPaintOnce(zirmoPaint) ||
+        !firstPaintOnce(dressedPaint))
+        fail("the bare window was not mapped, or a first paint did not end");
     std::vector<double> zirmoTimes, bareTimes, dressedTimes, timeRatios, dressedRatios;
-    std::vector<double> zirmoPeaks, barePeaks, dressedPeaks;
+    std::vector<double> zirmoPaints, dressedPaints, paintRatios;
+    std::vector<double> zirmoPeaks, barePeaks, dressedPeaks, handOverPeaks;
     for (int run = 0; run < startRuns; ++run) {
-        const auto zirmo = startOnce(display, {ZIRMO_PROGRAM});
+        const auto zirmo = startOnce(display, {ZIRMO_PROGRAM}, 2);
         const auto bare = startOnce(display, bareWindow);
         const auto dressed = startOnce(display, dressedWindow);
-        if (!zirmo || !bare || !dressed)
-            fail("a start mapped no window");
+        const auto zirmoPainted = firstPaintOnce(zirmoPaint);
+        const auto dressedPainted = firstPaintOnce(dressedPaint);
+        if (!zirmo || !bare || !dressed || zirmo->handOverPeakKilobytes < 0)
+            fail("a start mapped no window, or Zirmo did not hand over to the main menu");
+        if (!zirmoPainted || !dressedPainted)
+            fail("a first paint did not end");
         zirmoTimes.push_back(zirmo->seconds * 1000);
         bareTimes.push_back(bare->seconds * 1000);
         dressedTimes.push_back(dressed->seconds * 1000);
         timeRatios.push_back(zirmo->seconds / bare->seconds);
         dressedRatios.push_back(zirmo->seconds / dressed->seconds);
+        zirmoPaints.push_back(*zirmoPainted * 1000);
+        dressedPaints.push_back(*dressedPainted * 1000);
+        paintRatios.push_back(*zirmoPainted / *dressedPainted);
         zirmoPeaks.push_back(double(zirmo->peakKilobytes) / 1024);
         barePeaks.push_back(double(bare->peakKilobytes) / 1024);
         dressedPeaks.push_back(double(dressed->peakKilobytes) / 1024);
+        handOverPeaks.push_back(double(zirmo->handOverPeakKilobytes) / 1024);
     }
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zirmo-bench-floor-" + std::to_string(getpid()));
+    const double zirmoPaintInstructions = firstPaintInstructions(zirmoPaint, folder);
+    const double dressedPaintInstructions = firstPaintInstructions(dressedPaint, folder);
+    if (zirmoPaintInstructions < 0 || dressedPaintInstructions < 0)
+        fail("the instruction counts of the first paint are missing (bash scripts/setup --bench "
+             "installs valgrind)");
 
     // Answers: memory over many, natively; instructions of each Enter under the counter.
     const auto drill = answerRun({DRILL_PROGRAM, "--answers", std::to_string(memoryAnswers)});
@@ -345,12 +419,13 @@ int main()
         {BARE_PROGRAM, drillWidth, drillHeight, "--answers", std::to_string(memoryAnswers)});
     if (!handler)
         fail("the bare handler's answer run failed");
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("zirmo-bench-floor-" + std::to_string(getpid()));
+    const auto boxedHandler = answerRun({BARE_PROGRAM, drillWidth, drillHeight, "--box",
+                                         "--answers", std::to_string(memoryAnswers)});
+    if (!boxedHandler)
+        fail("the bare handler's answer run with message boxes failed");
     const auto zirmoCounts = countedAnswers({DRILL_PROGRAM, "--count"}, folder);
     const auto bareCounts =
         countedAnswers({BARE_PROGRAM, drillWidth, drillHeight, "--count"}, folder);
-    std::filesystem::remove_all(folder);
     if (!zirmoCounts.count({1, 32}) || !bareCounts.count({1, 32}))
         fail("the instruction counts are missing (bash scripts/setup --bench installs valgrind)");
 
@@ -377,33 +452,55 @@ int main()
 
     std::printf("Zirmo against a bare Qt Widgets window, X display %s (Xvfb)\n",
                 display.name.c_str());
-    std::printf("  first window %dx%d, %d starts each in turn (medians); answers in window "
-                "z03d1, exercise 3 with Plus\n\n",
+    std::printf("  first window %dx%d, %d starts of each in turn (medians; the ratios are the "
+                "medians of each round's ratio);\n  answers in window z03d1, exercise 3 with "
+                "Plus\n\n",
                 first->size.first, first->size.second, startRuns);
-    std::printf("  %-40s %12s %12s %-3s %8s   %s\n", "", "Zirmo", "bare", "", "Z / bare", "target");
-    std::printf("  %-40s %12.2f %12.2f %-3s %8.2f   %s\n", "process start to first window mapped",
-                median(zirmoTimes), median(bareTimes), "ms", median(timeRatios), "<= 1.10");
-    row("peak resident memory at start-up", median(zirmoPeaks), median(barePeaks), "MB", "<= 1.15");
-    std::printf("  %-40s %12.2f %12.2f %-3s %8.2f\n", "first window mapped, dressed bare",
-                median(zirmoTimes), median(dressedTimes), "ms", median(dressedRatios));
-    row("peak resident memory, dressed bare", median(zirmoPeaks), median(dressedPeaks), "MB", "");
-    row("peak resident memory, 10,000 answers", double(drill->peak) / 1024,
-        double(handler->peak) / 1024, "MB", "<= 1.15");
-    std::printf("  %-40s %12.1f %12.1f %-3s %8s   %s\n",
+    std::printf("  %-44s %10s %10s %-3s %8s   %s\n", "", "Zirmo", "bare", "", "Z / bare", "target");
+    const auto ratioRow = [](const char *what, double zirmo, double bare, const char *unit,
+                             double ratio, const char *target) {
+        std::printf("  %-44s %10.2f %10.2f %-3s %8.2f   %s\n", what, zirmo, bare, unit, ratio,
+                    target);
+    };
+    ratioRow("start to first paint ended, same content", median(zirmoPaints), median(dressedPaints),
+             "ms", median(paintRatios), "<= 1.00");
+    row("instructions to first paint ended, same", zirmoPaintInstructions / 1e6,
+        dressedPaintInstructions / 1e6, "M", "<= 1.20");
+    ratioRow("start to first window mapped, same content", median(zirmoTimes), median(dressedTimes),
+             "ms", median(dressedRatios), "");
+    ratioRow("start to first window mapped, plain window", median(zirmoTimes), median(bareTimes),
+             "ms", median(timeRatios), "");
+    row("peak memory, first window, same content", median(zirmoPeaks), median(dressedPeaks), "MB",
+        "");
+    row("peak memory, first window, plain window", median(zirmoPeaks), median(barePeaks), "MB", "");
+    row("peak memory after hand-over, same content", median(handOverPeaks), median(dressedPeaks),
+        "MB", "<= 1.10");
+    row("peak memory, 10,000 answers", double(drill->peak) / 1024, double(handler->peak) / 1024,
+        "MB", "<= 1.10");
+    std::printf("  %-44s %10.1f %10.1f %-3s %8s   %s\n",
                 "resident growth per answer (1,000-10,000)", growth(*drill), growth(*handler), "B",
-                "", "flat");
+                "", "<= bare");
+    row("peak memory, 10,000 answers, bare with box", double(drill->peak) / 1024,
+        double(boxedHandler->peak) / 1024, "MB", "");
+    std::printf("  %-44s %10.1f %10.1f %-3s\n", "resident growth per answer, bare with box",
+                growth(*drill), growth(*boxedHandler), "B");
     row("instructions per answer (median)", perAnswer(zirmoCounts, 0), perAnswer(bareCounts, 0),
         "M", "<= 1.20");
     row("instructions, 1st answer of a run", perAnswer(zirmoCounts, 1), perAnswer(bareCounts, 1),
         "M", "");
     row("instructions, 32nd answer of a run", perAnswer(zirmoCounts, 32), perAnswer(bareCounts, 32),
         "M", "");
-    std::printf("  %-40s %12.2f %12.2f %-3s %8s   %s\n", "32nd answer / 1st answer",
+    std::printf("  %-44s %10.2f %10.2f %-3s %8s   %s\n", "32nd answer / 1st answer",
                 perAnswer(zirmoCounts, 32) / perAnswer(zirmoCounts, 1),
                 perAnswer(bareCounts, 32) / perAnswer(bareCounts, 1), "", "", "Zirmo <= 1.20");
-    std::printf("\n  dressed bare: the bare window with one label and an SVG window icon.\n"
-                "  Instructions: medians over %d counted runs of %d answers after one run not "
-                "counted.\n",
-                zirmoCounts.rbegin()->first.first, zirmoCounts.rbegin()->first.second);
+    std::printf(
+        "\n  same content: the bare window with the start-up window's texts in its faces and "
+        "sizes, its two\n  SVG pictures and the SVG window icon; plain window: the bare window "
+        "alone; bare with box: the\n  bare handler showing a message box at the end of every "
+        "run, as the drill does.\n  First paint ended: the first window has painted and "
+        "flushed; its instructions from process start\n  (all threads), one start of each under "
+        "Callgrind. Instructions of answers: medians over %d counted\n  runs of %d answers after "
+        "one run not counted.\n",
+        zirmoCounts.rbegin()->first.first, zirmoCounts.rbegin()->first.second);
     return 0;
 }

@@ -34,7 +34,7 @@ constexpr ExerciseLine exerciseLines[8] = {
 FormWidget *alap::build()
 {
     auto *form = new FormWidget(name(), Twips::size(5985, 6915));
-    form->setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    form->setWindowIcon(program.windowIcon());
     form->setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     form->setFont(windowFont("MS Sans Serif", 8.25));
     QWidget &client = *form->client();

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
@@ -10,19 +12,48 @@
 
 #include <utility>
 
+namespace {
+// The face that each family named in the windows' tables resolves to, as installed here.
+QHash<QString, QString> &resolvedFaces()
+{
+    static QHash<QString, QString> faces;
+    return faces;
+}
+} // namespace
+
 void installFontSubstitutions()
 {
     const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
-    QFont::insertSubstitutions(QStringLiteral("MS Serif"), serif);
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
+    const std::pair<QString, QStringList> substitutions[] = {
+        {QStringLiteral("MS Sans Serif"), sans},
+        {QStringLiteral("Arial"), sans},
+        {QStringLiteral("MS Serif"), serif},
+        {QStringLiteral("Times New Roman"), serif},
+    };
+    // Each family is resolved here, once: a font asked for by its face skips the search for a
+    // family that is not installed, a fontconfig sort for every style.
+    const QStringList installed = QFontDatabase::families();
+    resolvedFaces().clear();
+    for (const auto &[family, faces] : substitutions) {
+        QFont::insertSubstitutions(family, faces);
+        for (const QString &face : faces) {
+            if (installed.contains(face)) {
+                resolvedFaces().insert(family, face);
+                break;
+            }
+        }
+    }
+}
+
+QString windowFontFace(const QString &family)
+{
+    return resolvedFaces().value(family, family);
 }
 
 QFont windowFont(const QString &family, double pointSize, bool bold, bool italic)
 {
-    QFont font(family);
+    QFont font(windowFontFace(family));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setItalic(italic);

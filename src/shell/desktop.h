@@ -38,6 +38,9 @@ constexpr QSize size(int width, int height)
 // the application object exists.
 void installFontSubstitutions();
 
+// The face that a family named in a window's table resolves to (the family itself where no face
+// stands in for it), and a font of that family asked for by that face.
+QString windowFontFace(const QString &family);
 QFont windowFont(const QString &family, double pointSize, bool bold = true, bool italic = false);
 
 // The windows were designed on a light desktop: they keep its colours, whatever palette the desktop

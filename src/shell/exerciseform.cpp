@@ -93,7 +93,7 @@ void ExerciseForm::opened(int exercise, OpenedFrom from)
 FormWidget *ExerciseForm::build()
 {
     auto *form = new FormWidget(name(), Twips::size(clientWidth, clientHeight));
-    form->setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    form->setWindowIcon(program.windowIcon());
     form->setFont(m_layout.formFont);
     setWindowBackground(*form->client(), m_layout.background);
     buildMenus(*form);

@@ -1,12 +1,13 @@
 #include "hatter.h"
 
 #include "desktop.h"
+#include "program.h"
 
 FormWidget *hatter::build()
 {
     auto *form = new FormWidget(name());
     form->setWindowTitle(QStringLiteral("   Z I R M O  !"));
-    form->setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    form->setWindowIcon(program.windowIcon());
     setWindowBackground(*form->client(), QColor(0xE0, 0xE0, 0xE0));
     // Shown behind the window that is brought up, it must not take the keyboard from it: a
     // window manager that waits for the maximised size (mutter) maps it last.

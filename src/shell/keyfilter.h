@@ -13,6 +13,7 @@ extern const KeySubstitution hungarianKeyTable[18];
 
 // Windows-1250 code of a character, if the code page has it.
 std::optional<int> windows1250Code(QChar character);
+// The character of a Windows-1250 code; the null character where the code page has none.
 QChar fromWindows1250(int code);
 
 // Installed on an answer box: every typed character passes through hunchar before the box

@@ -10,7 +10,7 @@
 #include <canberra.h>
 
 Program::Program()
-    : m_buttonKeys(std::make_unique<ButtonKeyFilter>()),
+    : m_windowIcon(QStringLiteral(":/icon.svg")), m_buttonKeys(std::make_unique<ButtonKeyFilter>()),
       m_quitHandler([] { QCoreApplication::quit(); })
 {
     // The program ends with its own last window, through quit(), never behind its back.

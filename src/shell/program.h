@@ -4,6 +4,7 @@
 #include "module1.h"
 #include "randomdraw.h"
 
+#include <QIcon>
 #include <QObject>
 
 #include <functional>
@@ -33,6 +34,9 @@ public:
     virtual hatter &backgroundWindow() const = 0;
     // The window that hosts an exercise (1 to 8).
     virtual ExerciseForm &exerciseWindow(int exercise) const = 0;
+
+    // The one window icon of every window: its renders are made once, for the first window.
+    const QIcon &windowIcon() const { return m_windowIcon; }
 
     // The one filter that every answer box installs.
     QObject *hungarianKeys() { return &m_hungarianKeys; }
@@ -67,6 +71,7 @@ protected:
 
 private:
     HungarianKeyFilter m_hungarianKeys;
+    QIcon m_windowIcon;
     std::unique_ptr<QObject> m_buttonKeys;
     std::function<void()> m_quitHandler;
     RandomDraw m_randomDraw;

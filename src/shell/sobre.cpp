@@ -6,8 +6,10 @@
 #include "program.h"
 #include "readymade.h"
 
-#include <QIcon>
 #include <QTimer>
+#include <QWindow>
+
+#include <utility>
 
 namespace {
 QLabel *addTimesLabel(QWidget *parent, const QString &name, const QString &text,
@@ -43,7 +45,7 @@ FormWidget *sobre::build()
     // No control box: a caption, but no close button and no system menu.
     form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     form->setWindowTitle(QStringLiteral("  About Zirmo!"));
-    form->setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    form->setWindowIcon(program.windowIcon());
     form->setFont(windowFont("MS Sans Serif", 12));
     const QColor grey(0xC0, 0xC0, 0xC0);
     const QColor black(0x00, 0x00, 0x00);
@@ -134,9 +136,15 @@ void sobre::load()
     Module1::centerform(*widget());
     setKeepOnTop(*widget(), true);
     m_view->emblem->setPicture(m_view->frames[0]->picture());
+    if (module1.aboutshown == 0) {
+        // The first pointer set loads the pointer theme, which would hold up the first paint:
+        // the hourglass follows right after that paint.
+        m_view->waitPointerDue = true;
+        widget()->winId(); // the native window, to watch for its first expose
+        widget()->windowHandle()->installEventFilter(this);
+    }
     widget()->show();
     if (module1.aboutshown == 0) {
-        widget()->setCursor(Qt::WaitCursor);
         m_view->ok->hide();
     } else {
         widget()->setCursor(Qt::ArrowCursor);
@@ -158,9 +166,27 @@ void sobre::showAbout()
     if (!m_view)
         return;
     m_view->handOverTimer->stop();
+    m_view->waitPointerDue = false;
     widget()->setCursor(Qt::ArrowCursor);
     m_view->ok->setEnabled(true);
     m_view->ok->show();
+}
+
+bool sobre::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window paints and flushes while it handles its first expose; what is queued now runs
+    // after that.
+    if (event->type() == QEvent::Expose && widget() && watched == widget()->windowHandle()) {
+        watched->removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_view && std::exchange(m_view->waitPointerDue, false))
+                    widget()->setCursor(Qt::WaitCursor);
+            },
+            Qt::QueuedConnection);
+    }
+    return Form::eventFilter(watched, event);
 }
 
 void sobre::timer1Tick()

@@ -22,6 +22,9 @@ public:
 
     static const QString informationText(const QString &crlf);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     FormWidget *build() override;
     void load() override;
@@ -38,6 +41,8 @@ private:
         std::array<ImageBox *, 3> frames; // Image3 to Image5
         QPushButton *ok;                  // Command1
         QTimer *handOverTimer;            // Timer1
+        // The hourglass of start-up mode, set once the first paint has reached the screen.
+        bool waitPointerDue = false;
     };
     std::unique_ptr<View> m_view;
 

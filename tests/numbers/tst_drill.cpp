@@ -705,7 +705,8 @@ void NumbersDrillTest::designedLayout()
     QWidget *control = learner.get(qPrintable(name));
     QVERIFY(control);
     QCOMPARE(control->geometry(), Twips::rect(place.x(), place.y(), place.width(), place.height()));
-    QCOMPARE(control->font().family(), family);
+    QCOMPARE(control->font().family(),
+             windowFontFace(family)); // the face the family resolves to
     QCOMPARE(control->font().pointSizeF(), points);
     QVERIFY(control->font().bold());
     QCOMPARE(control->isEnabled(), enabled);

@@ -2,12 +2,15 @@
 #include "testmain.h"
 
 #include "shell/answerbox.h"
+#include "shell/desktop.h"
 #include "shell/form.h"
 #include "shell/logbox.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
@@ -25,6 +28,8 @@ private Q_SLOTS:
     void pasteKeepsAtMostALineBoxFull();
     void caretGoesToTheEndOnFocus();
     void logKeepsItsNewestLineInView();
+    void windowFontAsksForTheFaceTheSubstitutionFinds_data();
+    void windowFontAsksForTheFaceTheSubstitutionFinds();
 };
 
 namespace {
@@ -186,6 +191,55 @@ void PiecesTest::logKeepsItsNewestLineInView()
     QVERIFY(log.verticalScrollBar()->value() > 0);
     QVERIFY(log.isReadOnly());
     QCOMPARE(log.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// A window font asks for the face that its family resolves to, and draws what the family itself,
+// found through the substitution, would draw.
+void PiecesTest::windowFontAsksForTheFaceTheSubstitutionFinds_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("face");
+    const QString sans = QStringLiteral("Liberation Sans");
+    const QString serif = QStringLiteral("Liberation Serif");
+    const struct {
+        const char *family;
+        QString face;
+    } families[] = {
+        {"MS Sans Serif", sans}, {"Arial", sans}, {"MS Serif", serif}, {"Times New Roman", serif}};
+    for (const auto &row : families) {
+        for (const bool bold : {false, true}) {
+            for (const bool italic : {false, true}) {
+                QTest::addRow("%s%s%s", row.family, bold ? " bold" : "", italic ? " italic" : "")
+                    << QString::fromLatin1(row.family) << bold << italic << row.face;
+            }
+        }
+    }
+}
+
+void PiecesTest::windowFontAsksForTheFaceTheSubstitutionFinds()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, face);
+
+    const QFont font = windowFont(family, 13.5, bold, italic);
+    QCOMPARE(font.family(), face);
+    QFont named(family);
+    named.setPointSizeF(13.5);
+    named.setBold(bold);
+    named.setItalic(italic);
+    const QFontInfo drawn(font);
+    const QFontInfo substituted(named);
+    QCOMPARE(drawn.family(), face);
+    QCOMPARE(substituted.family(), face);
+    QCOMPARE(drawn.styleName(), substituted.styleName());
+    QCOMPARE(drawn.pixelSize(), substituted.pixelSize());
+    const QString sample = QStringLiteral("Árvíztűrő tükörfúrógép, ÁRVÍZTŰRŐ TÜKÖRFÚRÓGÉP 0123");
+    QCOMPARE(QFontMetricsF(font).horizontalAdvance(sample),
+             QFontMetricsF(named).horizontalAdvance(sample));
 }
 
 ZIRMO_TEST_CLASS(PiecesTest)

@@ -30,7 +30,8 @@ void StartupTest::startHandsOverToMainMenu()
     QWidget *sobre = openWindow(QStringLiteral("sobre"));
     QVERIFY(sobre);
     QCOMPARE(openWindowNames(), QStringList{"sobre"});
-    QCOMPARE(sobre->cursor().shape(), Qt::WaitCursor);
+    // The hourglass follows the first paint.
+    QTRY_COMPARE_WITH_TIMEOUT(sobre->cursor().shape(), Qt::WaitCursor, 5000);
     QVERIFY(!sobre->findChild<QPushButton *>(QStringLiteral("Command1"))->isVisible());
     QVERIFY(sobre->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     auto *handOver = sobre->findChild<QTimer *>(QStringLiteral("Timer1"));

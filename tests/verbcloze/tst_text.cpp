@@ -61,7 +61,8 @@ bool firstLineShowsWhole(QPlainTextEdit *box)
 
 bool sameFont(const QFont &font, const char *family, double size)
 {
-    return font.family() == QLatin1String(family) && font.pointSizeF() == size && font.bold();
+    return font.family() == windowFontFace(QLatin1String(family)) && font.pointSizeF() == size &&
+           font.bold();
 }
 } // namespace
 
