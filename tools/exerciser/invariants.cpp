@@ -184,7 +184,11 @@ void checkStartupWindow(const CheckContext &context, QWidget &window, Findings &
         aboutMode != handOver->isActive(),
         QStringLiteral("sobre: OK %1 while the hand-over timer %2")
             .arg(aboutMode ? "shows" : "is hidden", handOver->isActive() ? "runs" : "is off"));
-    findings.require(window.cursor().shape() == (aboutMode ? Qt::ArrowCursor : Qt::WaitCursor),
+    // The hourglass is set right after the first paint, so until then no pointer is set at all.
+    const bool pointerRight = aboutMode ? window.cursor().shape() == Qt::ArrowCursor
+                                        : window.cursor().shape() == Qt::WaitCursor ||
+                                              !window.testAttribute(Qt::WA_SetCursor);
+    findings.require(pointerRight,
                      QStringLiteral("sobre has the wrong mouse pointer for its mode"));
     if (aboutMode)
         findings.require(ok->isEnabled(), QStringLiteral("sobre: OK is disabled"));
