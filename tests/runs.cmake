@@ -16,6 +16,7 @@ set(zirmo_window_tests
     "^shell_test\\.(windowLeftUnderItsMessage|lateClickOnClosedWindow)$"
     "^shell_test\\.(charTogglesLegend|onTopToggles|howToMessage|tabChainFollowsTable)$"
     "^desktop_test\\.(backgroundFillsTheWorkArea|fixedWindowsKeepTheirSize)$"
+    "^desktop_test\\.maximisedFixedWindowsKeepTheirControls$"
     "^desktop_test\\.(broughtUpWindowIsActive|everyExerciseByKeys|accessKeyBeforeAClick)$")
 set(zirmo_wayland_only_tests "Bell|Sound")
 set(zirmo_run_only "")

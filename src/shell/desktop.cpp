@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPointer>
@@ -167,6 +168,76 @@ void releaseWindowsAbove(QWidget &below)
 bool isKeptOnTop(const QWidget &window)
 {
     return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+namespace {
+// Qt's own title bar on Wayland draws a maximise button on every window, and the compositor may
+// honour it (weston does): Qt 6.4 then keeps the fixed size against the maximised size it acks,
+// and the compositor ends the connection. The title bar asks through the native window, and the
+// compositor's answer is acked before the widget hears of either, so the size is let go as the
+// window asks, and taken back only once the compositor has it back to normal.
+class MaximiseFollower : public QObject {
+public:
+    MaximiseFollower(QWidget &window, QWidget &client)
+        : QObject(&window), m_window(window), m_client(client)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != &m_window)
+            return false;
+        if (event->type() == QEvent::Show && m_handle != m_window.windowHandle()) {
+            if (m_handle)
+                m_handle->disconnect(this);
+            m_handle = m_window.windowHandle();
+            connect(m_handle, &QWindow::windowStateChanged, this, &MaximiseFollower::follow);
+        } else if (event->type() == QEvent::WindowStateChange) {
+            follow();
+        }
+        return false;
+    }
+
+private:
+    void follow()
+    {
+        constexpr Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
+        // The native window's states are what was asked for; the widget's, what the compositor
+        // last said.
+        const bool asked = m_handle && (m_handle->windowStates() & large);
+        const bool given = bool(m_window.windowState() & large);
+        if ((asked || given) == m_released)
+            return;
+        if (!m_released) {
+            if (m_window.minimumSize() != m_window.maximumSize())
+                return;
+            m_windowMaximum = m_window.maximumSize();
+            m_clientMaximum = m_client.maximumSize();
+            m_window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            m_client.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else {
+            m_client.setMaximumSize(m_clientMaximum);
+            m_window.setMaximumSize(m_windowMaximum);
+            m_window.resize(m_windowMaximum);
+        }
+        m_released = !m_released;
+    }
+
+    QWidget &m_window;
+    QWidget &m_client;
+    QPointer<QWindow> m_handle;
+    bool m_released = false;
+    QSize m_windowMaximum;
+    QSize m_clientMaximum;
+};
+} // namespace
+
+void followMaximise(QWidget &window, QWidget &client)
+{
+    if (!platformKeepsWindowsOnTop())
+        new MaximiseFollower(window, client);
 }
 
 namespace {
