@@ -329,9 +329,10 @@ void WindowManagerTest::maximisedFixedWindowsKeepTheirControls_data()
 }
 
 // Qt's own title bar in a Wayland session has a maximise button on every window, and the
-// compositor may honour it on a window of fixed size (weston does; mutter does not). The program
-// must live on, with its controls as they were. A compositor that finds the program at fault ends
-// its connection, and Qt the process: so the program runs in a child process of the test.
+// compositor may honour it on a window of fixed size (weston does). The program must live on, with
+// its controls as they were, and the window must get its size back once it is restored. A
+// compositor that finds the program at fault ends its connection, and Qt the process: so the
+// program runs in a child process of the test.
 void WindowManagerTest::maximisedFixedWindowsKeepTheirControls()
 {
     if (qEnvironmentVariableIsSet("ZIRMO_TEST_MAXIMISE_HERE")) {
