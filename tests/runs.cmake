@@ -21,12 +21,9 @@ set(zirmo_window_tests
 set(zirmo_wayland_only_tests "Bell|Sound")
 set(zirmo_run_only "")
 set(zirmo_run_skip "")
-# weston's X11 window manager leaves a window that asks to be maximised as it maps at its own size,
-# and now and then gives no keyboard to the main menu of a fresh program once the windows of the
-# one before have gone (which the keyboard-only run, a fresh program for each exercise, meets
-# about once in three runs; the moves of one program pass there).
+# weston's X11 window manager leaves a window that asks to be maximised as it maps at its own size.
 if("$ENV{ZIRMO_TEST_DISPLAY}" STREQUAL "weston-xwayland")
-    set(zirmo_run_skip "^desktop_test\\.(backgroundFillsTheWorkArea|everyExerciseByKeys)$")
+    set(zirmo_run_skip "^desktop_test\\.backgroundFillsTheWorkArea$")
 endif()
 if("$ENV{ZIRMO_TEST_DISPLAY}" MATCHES "^(mutter-wayland|weston)$")
     list(JOIN zirmo_window_tests "|" zirmo_run_only)

@@ -18,9 +18,9 @@ void hatter::load()
 {
     widget()->showMaximized();
     // A compositor gives the keyboard to the window it maps last, and maps a maximised window
-    // only once it has its full size: the window brought up must come after it.
-    if (!platformKeepsWindowsOnTop())
-        waitUntilOnScreen(*widget());
+    // only once it has its full size: the window brought up must come after it. So does weston's
+    // window manager for XWayland, whatever the window asks.
+    waitUntilOnScreen(*widget());
 }
 
 void hatter::unload()
