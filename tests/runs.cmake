@@ -21,7 +21,9 @@ set(zirmo_window_tests
 set(zirmo_wayland_only_tests "Bell|Sound")
 set(zirmo_run_only "")
 set(zirmo_run_skip "")
-# weston's X11 window manager leaves a window that asks to be maximised as it maps at its own size.
+# weston's X11 window manager maximises the background below its panel, which XWayland's screen
+# does not leave out, and counts an invisible shadow of 32 pixels each side in the frame: Qt reads
+# 1984x1232 on a 1920x1200 screen, and the work area is not what the background fills.
 if("$ENV{ZIRMO_TEST_DISPLAY}" STREQUAL "weston-xwayland")
     set(zirmo_run_skip "^desktop_test\\.backgroundFillsTheWorkArea$")
 endif()
