@@ -17,16 +17,16 @@ set(zirmo_window_tests
     "^shell_test\\.(windowLeftUnderItsMessage|lateClickOnClosedWindow)$"
     "^shell_test\\.(charTogglesLegend|onTopToggles|howToMessage|tabChainFollowsTable)$"
     "^desktop_test\\.(backgroundFillsTheWorkArea|fixedWindowsKeepTheirSize)$"
+    "^desktop_test\\.maximisedFixedWindowsKeepTheirControls$"
     "^desktop_test\\.(broughtUpWindowIsActive|everyExerciseByKeys|accessKeyBeforeAClick)$"
     "^(wordsuffix|sentencesuffix|numbers|verbcloze)_test\\.oneBellPerWrongAnswer$")
 set(zirmo_run_only "")
 set(zirmo_run_skip "")
-# weston's X11 window manager leaves a window that asks to be maximised as it maps at its own size,
-# and now and then gives no keyboard to the main menu of a fresh program once the windows of the
-# one before have gone (which the keyboard-only run, a fresh program for each exercise, meets
-# about once in three runs; the moves of one program pass there).
+# weston's X11 window manager maximises the background below its panel, which XWayland's screen
+# does not leave out, and counts an invisible shadow of 32 pixels each side in the frame: Qt reads
+# 1984x1232 on a 1920x1200 screen, and the work area is not what the background fills.
 if("$ENV{ZIRMO_TEST_DISPLAY}" STREQUAL "weston-xwayland")
-    set(zirmo_run_skip "^desktop_test\\.(backgroundFillsTheWorkArea|everyExerciseByKeys)$")
+    set(zirmo_run_skip "^desktop_test\\.backgroundFillsTheWorkArea$")
 endif()
 if("$ENV{ZIRMO_TEST_DISPLAY}" MATCHES "^(mutter-wayland|mutter-xwayland|weston|weston-xwayland)$")
     list(JOIN zirmo_window_tests "|" zirmo_run_only)

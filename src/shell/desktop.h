@@ -68,6 +68,11 @@ void releaseWindowsAbove(QWidget &below);
 // painted, so that the compositor has it before any window shown after it.
 void waitUntilOnScreen(QWidget &window);
 bool isKeptOnTop(const QWidget &window);
+// Where the platform may maximise a window of fixed size all the same (a Wayland compositor
+// maximises whatever its title bar asks for), the window takes the size it is given while it is
+// maximised, its client area growing with it and the controls where they are, and gets its fixed
+// size back once it is let go. Elsewhere nothing changes.
+void followMaximise(QWidget &window, QWidget &client);
 
 // A modal message box with one OK button; returns when it has been closed.
 void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text,

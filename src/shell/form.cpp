@@ -24,6 +24,7 @@ FormWidget::FormWidget(const QString &name, QSize clientSize)
     if (clientSize.isValid())
         client->setFixedSize(clientSize);
     setCentralWidget(client);
+    followMaximise(*this, *client);
 }
 
 void FormWidget::setDefaultButton(QPushButton *button)

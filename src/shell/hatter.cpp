@@ -19,9 +19,13 @@ void hatter::load()
 {
     widget()->showMaximized();
     // A compositor gives the keyboard to the window it maps last, and maps a maximised window
-    // only once it has its full size: the window brought up must come after it.
-    if (!platformKeepsWindowsOnTop())
-        waitUntilOnScreen(*widget());
+    // only once it has its full size: the window brought up must come after it. So does weston's
+    // window manager for XWayland, whatever the window asks.
+    waitUntilOnScreen(*widget());
+    // weston's window manager drops the maximised state an XWayland window asks for before it
+    // maps; asked again once it is on the screen, it maximises.
+    if (!widget()->isMaximized())
+        widget()->showMaximized();
 }
 
 void hatter::unload()

@@ -2,13 +2,16 @@
 #include "testmain.h"
 
 #include "shell/alap.h"
+#include "shell/sobre.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <cstring>
 
@@ -166,8 +169,12 @@ private Q_SLOTS:
     void fixedWindowsKeepTheirSize_data();
     void fixedWindowsKeepTheirSize();
     void broughtUpWindowIsActive();
+    void maximisedFixedWindowsKeepTheirControls_data();
+    void maximisedFixedWindowsKeepTheirControls();
 
 private:
+    void maximiseAsTheTitleBarDoes();
+
     // Under an X11 window manager, which says what it did; else in a Wayland session, where
     // the screen shows it.
     bool m_windowManager = false;
@@ -185,8 +192,13 @@ void WindowManagerTest::initTestCase()
 
 void WindowManagerTest::init()
 {
-    if (!m_windowManager && QByteArray(QTest::currentTestFunction()) != "broughtUpWindowIsActive")
+    const QByteArray function = QTest::currentTestFunction();
+    if (function == "maximisedFixedWindowsKeepTheirControls") {
+        if (m_windowManager)
+            QSKIP("an X11 window manager keeps a fixed size (fixedWindowsKeepTheirSize)");
+    } else if (!m_windowManager && function != "broughtUpWindowIsActive") {
         QSKIP("reads what an X11 window manager says");
+    }
 }
 
 void WindowManagerTest::backgroundFillsTheWorkArea()
@@ -302,6 +314,110 @@ void WindowManagerTest::broughtUpWindowIsActive()
                      QApplication::focusWidget()->window() == openWindow(to),
                  qPrintable(step + QStringLiteral(": the keyboard is elsewhere")));
     }
+}
+
+void WindowManagerTest::maximisedFixedWindowsKeepTheirControls_data()
+{
+    QTest::addColumn<int>("exercise"); // 0: the main menu, -1: About
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main menu") << 0 << QStringLiteral("alap");
+    QTest::newRow("z03d1") << 1 << QStringLiteral("z03d1");
+    QTest::newRow("z03d4") << 4 << QStringLiteral("z03d4");
+    QTest::newRow("z03d7") << 7 << QStringLiteral("z03d7");
+    QTest::newRow("z03d8") << 8 << QStringLiteral("z03d8");
+    QTest::newRow("about") << -1 << QStringLiteral("sobre");
+}
+
+// Qt's own title bar in a Wayland session has a maximise button on every window, and the
+// compositor may honour it on a window of fixed size (weston does). The program must live on, with
+// its controls as they were, and the window must get its size back once it is restored. A
+// compositor that finds the program at fault ends its connection, and Qt the process: so the
+// program runs in a child process of the test.
+void WindowManagerTest::maximisedFixedWindowsKeepTheirControls()
+{
+    if (qEnvironmentVariableIsSet("ZIRMO_TEST_MAXIMISE_HERE")) {
+        maximiseAsTheTitleBarDoes();
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZIRMO_TEST_MAXIMISE_HERE"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("maximisedFixedWindowsKeepTheirControls:%1")
+                     .arg(QLatin1String(QTest::currentDataTag()))});
+    const bool ended = child.waitForFinished(25000);
+    if (!ended)
+        child.kill();
+    child.waitForFinished(2000);
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    QVERIFY2(ended, qPrintable(QStringLiteral("no end within 25 s:\n") + output));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             qPrintable((output.contains(QLatin1String("Totals:"))
+                             ? QStringLiteral("the checks failed:\n")
+                             : QStringLiteral("the program ended on being maximised:\n")) +
+                        output));
+}
+
+void WindowManagerTest::maximiseAsTheTitleBarDoes()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, window);
+    Session session;
+    Zirmo &program = session.program();
+    program.start();
+    QVERIFY2(waitForWindow(QStringLiteral("alap")), "the main menu did not open");
+    if (exercise > 0)
+        program.openExercise(exercise, program.mainMenu());
+    else if (exercise < 0)
+        program.aboutWindow().showAbout();
+    QWidget *open = waitForWindow(window);
+    QVERIFY2(open, qPrintable(window + QStringLiteral(" did not open")));
+    QTRY_VERIFY2_WITH_TIMEOUT(showsOnScreen(*open, compositorScreen()), "not on the screen", 5000);
+    const QSize fixed = open->size();
+    struct Placed {
+        QPointer<QWidget> control;
+        QRect geometry;
+    };
+    QList<Placed> controls;
+    for (QWidget *control : open->findChild<QWidget *>(QStringLiteral("client"))
+                                ->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible())
+            controls.append({control, control->geometry()});
+    }
+    QVERIFY(!controls.isEmpty());
+
+    QWindow *handle = open->windowHandle();
+    handle->setWindowStates(handle->windowStates() | Qt::WindowMaximized);
+    // weston answers with the maximised state; a compositor that ignores the request says
+    // nothing.
+    (void)QTest::qWaitFor([open] { return open->isMaximized(); }, 2000);
+    const auto check = [&](const QString &when) {
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            showsOnScreen(*open, compositorScreen()),
+            qPrintable(when + QStringLiteral(": the window does not show on the screen")), 5000);
+        for (const Placed &placed : controls) {
+            QVERIFY2(placed.control, qPrintable(when));
+            QVERIFY2(placed.control->geometry() == placed.geometry,
+                     qPrintable(when + QStringLiteral(": ") + placed.control->objectName() +
+                                QStringLiteral(" moved to ") + shown(placed.control->geometry()) +
+                                QStringLiteral(" from ") + shown(placed.geometry)));
+        }
+    };
+    check(QStringLiteral("maximised"));
+    if (QTest::currentTestFailed())
+        return;
+    const QSize maximised = open->size();
+    QVERIFY2(maximised.width() >= fixed.width() && maximised.height() >= fixed.height(),
+             qPrintable(shown(QRect(QPoint(), maximised))));
+
+    handle->setWindowStates(handle->windowStates() & ~Qt::WindowMaximized);
+    QTRY_VERIFY_WITH_TIMEOUT(!open->isMaximized(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(open->size(), fixed, 5000);
+    QCOMPARE(open->minimumSize(), fixed);
+    QCOMPARE(open->maximumSize(), fixed);
+    check(QStringLiteral("back to normal"));
 }
 
 ZIRMO_TEST_CLASS(WindowManagerTest)
