@@ -172,6 +172,15 @@ void keepAbove(QWidget &window, QWidget &below)
     window.windowHandle()->setTransientParent(below.windowHandle());
 }
 
+bool compositorActivatesLastMapped()
+{
+    if (!platformKeepsWindowsOnTop())
+        return true;
+    const bool throughXWayland = qEnvironmentVariable("XDG_SESSION_TYPE") == "wayland" ||
+                                 qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    return throughXWayland && QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 void waitUntilOnScreen(QWidget &window)
 {
     QWindow *handle = window.windowHandle();

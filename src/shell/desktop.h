@@ -64,6 +64,9 @@ bool platformKeepsWindowsOnTop();
 void keepAbove(QWidget &window, QWidget &below);
 // Lets go of the windows kept above one that closes: Qt would close them with it.
 void releaseWindowsAbove(QWidget &below);
+// A Wayland compositor gives the keyboard to the window it maps last, to its own clients and, under
+// weston, to XWayland's windows too, whatever a window asks.
+bool compositorActivatesLastMapped();
 // Waits (at most 2 s, without taking user input) until a window just shown is on the screen and
 // painted, so that the compositor has it before any window shown after it.
 void waitUntilOnScreen(QWidget &window);

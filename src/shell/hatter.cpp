@@ -18,9 +18,10 @@ FormWidget *hatter::build()
 void hatter::load()
 {
     widget()->showMaximized();
-    // A compositor gives the keyboard to the window it maps last, and maps a maximised window
-    // only once it has its full size: the window brought up must come after it. So does weston's
-    // window manager for XWayland, whatever the window asks.
+    // A compositor maps a maximised window only once it has its full size, and the window
+    // brought up must come after it to keep the keyboard.
+    if (!compositorActivatesLastMapped())
+        return;
     waitUntilOnScreen(*widget());
     // weston's window manager drops the maximised state an XWayland window asks for before it
     // maps; asked again once it is on the screen, it maximises.

@@ -217,15 +217,23 @@ void WindowManagerTest::backgroundFillsTheWorkArea()
              qPrintable(allowedActions(*background)));
 }
 
-void WindowManagerTest::fixedWindowsKeepTheirSize_data()
+namespace {
+// The main menu and the exercise windows, each by the exercise that opens it (0: the main menu).
+void addFixedWindowRows()
 {
-    QTest::addColumn<int>("exercise"); // 0: the main menu
+    QTest::addColumn<int>("exercise");
     QTest::addColumn<QString>("window");
     QTest::newRow("main menu") << 0 << QStringLiteral("alap");
     QTest::newRow("z03d1") << 1 << QStringLiteral("z03d1");
     QTest::newRow("z03d4") << 4 << QStringLiteral("z03d4");
     QTest::newRow("z03d7") << 7 << QStringLiteral("z03d7");
     QTest::newRow("z03d8") << 8 << QStringLiteral("z03d8");
+}
+} // namespace
+
+void WindowManagerTest::fixedWindowsKeepTheirSize_data()
+{
+    addFixedWindowRows();
 }
 
 void WindowManagerTest::fixedWindowsKeepTheirSize()
@@ -318,14 +326,8 @@ void WindowManagerTest::broughtUpWindowIsActive()
 
 void WindowManagerTest::maximisedFixedWindowsKeepTheirControls_data()
 {
-    QTest::addColumn<int>("exercise"); // 0: the main menu, -1: About
-    QTest::addColumn<QString>("window");
-    QTest::newRow("main menu") << 0 << QStringLiteral("alap");
-    QTest::newRow("z03d1") << 1 << QStringLiteral("z03d1");
-    QTest::newRow("z03d4") << 4 << QStringLiteral("z03d4");
-    QTest::newRow("z03d7") << 7 << QStringLiteral("z03d7");
-    QTest::newRow("z03d8") << 8 << QStringLiteral("z03d8");
-    QTest::newRow("about") << -1 << QStringLiteral("sobre");
+    addFixedWindowRows();
+    QTest::newRow("about") << -1 << QStringLiteral("sobre"); // -1: About
 }
 
 // Qt's own title bar in a Wayland session has a maximise button on every window, and the
