@@ -15,6 +15,7 @@ Program::Program()
 {
     // The program ends with its own last window, through quit(), never behind its back.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    installStyle();
     keepDesignedColours();
     qApp->installEventFilter(m_buttonKeys.get());
 }
