@@ -1,7 +1,8 @@
 # cpack -G DEB (or the package workflow): a Debian package whose library dependencies
 # dpkg-shlibdeps works out. What Qt and the program load at run time is named here: the fonts
 # that the windows are drawn with, Qt's platform plugins (X11 and Wayland) and, for the bell of a
-# Wayland-only session, the sound theme and the sound server's backend.
+# Wayland-only session, libcanberra (opened at the first bell), the sound theme and the sound
+# server's backend.
 set(CPACK_PACKAGE_NAME zirmo)
 set(CPACK_PACKAGE_VENDOR "The Zirmo developers")
 set(CPACK_PACKAGE_CONTACT "The Zirmo developers <zirmo.drills@example.org>")
@@ -14,7 +15,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libcanberra0, qt6-qpa-plugins, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, sound-theme-freedesktop")
 # The summary comes first by itself; CPack indents each of these lines by one space.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -6,8 +6,10 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QPalette>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QWidget>
 #include <QWindow>
 
@@ -109,6 +111,75 @@ void keepDesignedColours()
     // Every role is set, so neither the desktop's palette nor a later change of its theme shows
     // through; a fixed background never meets the desktop's text colour.
     QApplication::setPalette(designedPalette());
+}
+
+namespace {
+// A standard icon of the style, made on its first use: until then nothing of it is read.
+class DeferredIcon : public QIconEngine {
+public:
+    DeferredIcon(const QStyle *style, QStyle::StandardPixmap which) : m_style(style), m_which(which)
+    {
+    }
+
+    QIconEngine *clone() const override { return new DeferredIcon(*this); }
+    bool isNull() override { return icon().isNull(); }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+
+private:
+    DeferredIcon(const DeferredIcon &) = default;
+
+    const QIcon &icon()
+    {
+        if (!m_made) {
+            const QStyle *style = m_style ? m_style.data() : QApplication::style();
+            m_icon = style->standardIcon(m_which);
+            m_made = true;
+        }
+        return m_icon;
+    }
+
+    QPointer<const QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    QIcon m_icon;
+    bool m_made = false;
+};
+
+class DesktopStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        // The arrow of a menu bar too narrow for its menus, asked for by every menu bar made.
+        if (which == SP_ToolBarHorizontalExtensionButton && !option)
+            return QIcon(new DeferredIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+} // namespace
+
+void installStyle()
+{
+    QApplication::setStyle(new DesktopStyle);
 }
 
 void setColours(QWidget &widget, const QColor &background, const QColor &text)

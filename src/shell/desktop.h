@@ -47,6 +47,11 @@ QFont windowFont(const QString &family, double pointSize, bool bold = true, bool
 // gives. Set once for the program, before any window opens.
 void keepDesignedColours();
 
+// The desktop's style, with the arrow of a menu bar that is too narrow for its menus read only
+// when it is drawn: every window has a menu bar, and reading that arrow's pictures at once loads
+// every image format the toolkit knows. Set once for the program, before any window opens.
+void installStyle();
+
 // Sets the background (and optionally the text colour) of a widget through its palette.
 void setColours(QWidget &widget, const QColor &background, const QColor &text = QColor());
 void setTextColour(QWidget &widget, const QColor &text);
