@@ -6,6 +6,7 @@
 #include "program.h"
 #include "readymade.h"
 #include "sobre.h"
+#include "stacking.h"
 
 #include <QApplication>
 #include <QMenuBar>

@@ -4,6 +4,7 @@
 #include "desktop.h"
 #include "program.h"
 #include "sobre.h"
+#include "stacking.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "desktop.h"
 #include "hatter.h"
 #include "program.h"
+#include "stacking.h"
 
 #include <QCloseEvent>
 #include <QDialog>

@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 #include "program.h"
+#include "stacking.h"
 
 FormWidget *hatter::build()
 {

@@ -5,6 +5,7 @@
 #include "desktop.h"
 #include "program.h"
 #include "readymade.h"
+#include "stacking.h"
 
 #include <QTimer>
 #include <QWindow>

@@ -2,10 +2,10 @@
 
 #include "app/zirmo.h"
 #include "shell/alap.h"
-#include "shell/desktop.h"
 #include "shell/exerciseform.h"
 #include "shell/hatter.h"
 #include "shell/sobre.h"
+#include "shell/stacking.h"
 
 #include <QAction>
 #include <QApplication>
