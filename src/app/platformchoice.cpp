@@ -1,5 +1,7 @@
 #include "platformchoice.h"
 
+#include "shell/desktop.h"
+
 PlatformSetting PlatformSetting::fromEnvironment()
 {
     return {qgetenv("QT_QPA_PLATFORM"), qgetenv("XDG_SESSION_TYPE"), qgetenv("WAYLAND_DISPLAY"),
@@ -23,9 +25,7 @@ QByteArray chosenPlatform(const PlatformSetting &setting, const QStringList &arg
 {
     if (!setting.qpaPlatform.isEmpty() || namesPlatform(arguments))
         return {};
-    const bool waylandSession =
-        setting.sessionType == "wayland" || !setting.waylandDisplay.isEmpty();
-    if (waylandSession && !setting.display.isEmpty())
+    if (isWaylandSession(setting.sessionType, setting.waylandDisplay) && !setting.display.isEmpty())
         return QByteArrayLiteral("xcb");
     return {};
 }

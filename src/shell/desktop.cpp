@@ -21,6 +21,16 @@ QHash<QString, QString> &resolvedFaces()
 }
 } // namespace
 
+bool runsAsWaylandClient()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool isWaylandSession(const QByteArray &sessionType, const QByteArray &waylandDisplay)
+{
+    return sessionType == "wayland" || !waylandDisplay.isEmpty();
+}
+
 void installFontSubstitutions()
 {
     const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};

@@ -2,6 +2,7 @@
 
 // Small wrappers over the window toolkit that every window uses.
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QMessageBox>
@@ -33,6 +34,13 @@ constexpr QSize size(int width, int height)
     return QSize(toPixels(width), toPixels(height));
 }
 } // namespace Twips
+
+// Whether the program runs as a Wayland client (Qt's wayland platform): such a client can neither
+// place its windows nor keep one above others, and Qt has no bell for it.
+bool runsAsWaylandClient();
+// Whether the desktop session is a Wayland one, as XDG_SESSION_TYPE and WAYLAND_DISPLAY tell; its
+// compositor may offer XWayland beside it.
+bool isWaylandSession(const QByteArray &sessionType, const QByteArray &waylandDisplay);
 
 // Maps the fonts the windows name onto free metric-compatible families. Call once, right after
 // the application object exists.

@@ -91,7 +91,7 @@ void Program::quit()
 void Program::beep()
 {
     ++m_beeps;
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (!runsAsWaylandClient()) {
         QApplication::beep();
         return;
     }

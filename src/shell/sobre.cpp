@@ -140,7 +140,6 @@ void sobre::load()
     if (module1.aboutshown == 0) {
         // The first pointer set loads the pointer theme, which would hold up the first paint:
         // the hourglass follows right after that paint.
-        m_view->waitPointerDue = true;
         widget()->winId(); // the native window, to watch for its first expose
         widget()->windowHandle()->installEventFilter(this);
     }
@@ -167,7 +166,6 @@ void sobre::showAbout()
     if (!m_view)
         return;
     m_view->handOverTimer->stop();
-    m_view->waitPointerDue = false;
     widget()->setCursor(Qt::ArrowCursor);
     m_view->ok->setEnabled(true);
     m_view->ok->show();
@@ -182,7 +180,8 @@ bool sobre::eventFilter(QObject *watched, QEvent *event)
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (m_view && std::exchange(m_view->waitPointerDue, false))
+                // Still in start-up mode, where OK is hidden: About has set its arrow.
+                if (m_view && m_view->ok->isHidden())
                     widget()->setCursor(Qt::WaitCursor);
             },
             Qt::QueuedConnection);

@@ -41,8 +41,6 @@ private:
         std::array<ImageBox *, 3> frames; // Image3 to Image5
         QPushButton *ok;                  // Command1
         QTimer *handOverTimer;            // Timer1
-        // The hourglass of start-up mode, set once the first paint has reached the screen.
-        bool waitPointerDue = false;
     };
     std::unique_ptr<View> m_view;
 

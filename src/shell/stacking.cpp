@@ -1,5 +1,7 @@
 #include "stacking.h"
 
+#include "desktop.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -24,9 +26,14 @@ void setKeepOnTop(QWidget &window, bool onTop)
     }
 }
 
+bool isKeptOnTop(const QWidget &window)
+{
+    return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
 bool platformKeepsWindowsOnTop()
 {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !runsAsWaylandClient();
 }
 
 void keepAbove(QWidget &window, QWidget &below)
@@ -43,8 +50,8 @@ bool compositorActivatesLastMapped()
 {
     if (!platformKeepsWindowsOnTop())
         return true;
-    const bool throughXWayland = qEnvironmentVariable("XDG_SESSION_TYPE") == "wayland" ||
-                                 qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    const bool throughXWayland =
+        isWaylandSession(qgetenv("XDG_SESSION_TYPE"), qgetenv("WAYLAND_DISPLAY"));
     return throughXWayland && QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
@@ -70,11 +77,6 @@ void releaseWindowsAbove(QWidget &below)
         if (window->transientParent() == handle)
             window->setTransientParent(nullptr);
     }
-}
-
-bool isKeptOnTop(const QWidget &window)
-{
-    return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
 namespace {

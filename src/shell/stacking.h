@@ -9,6 +9,7 @@ class QWidget;
 // Places a window above all ordinary windows, or takes it out of that band, without moving or
 // resizing it.
 void setKeepOnTop(QWidget &window, bool onTop);
+bool isKeptOnTop(const QWidget &window);
 // Whether the platform can keep a window above others and place it: a Wayland compositor does
 // both as it likes, and only keeps a window above the window it belongs to.
 bool platformKeepsWindowsOnTop();
@@ -23,7 +24,6 @@ bool compositorActivatesLastMapped();
 // Waits (at most 2 s, without taking user input) until a window just shown is on the screen and
 // painted, so that the compositor has it before any window shown after it.
 void waitUntilOnScreen(QWidget &window);
-bool isKeptOnTop(const QWidget &window);
 // Where the platform may maximise a window of fixed size all the same (a Wayland compositor
 // maximises whatever its title bar asks for), the window takes the size it is given while it is
 // maximised, its client area growing with it and the controls where they are, and gets its fixed
