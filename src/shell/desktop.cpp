@@ -113,13 +113,6 @@ QPalette designedPalette()
 }
 } // namespace
 
-void keepDesignedColours()
-{
-    // Every role is set, so neither the desktop's palette nor a later change of its theme shows
-    // through; a fixed background never meets the desktop's text colour.
-    QApplication::setPalette(designedPalette());
-}
-
 namespace {
 // A standard icon of the style, made on its first use: until then nothing of it is read.
 class DeferredIcon : public QIconEngine {
@@ -173,14 +166,39 @@ private:
 
 class DesktopStyle : public QProxyStyle {
 public:
+    // The windows were designed on a light desktop: they keep its colours, whatever palette the
+    // desktop gives, and a later change of its theme does not show through; a fixed background
+    // never meets the desktop's text colour. The palette is the style's rather than one set on
+    // the application: such a palette counts every colour as chosen, so each widget made later
+    // takes a copy of its own, and the style's picture cache keeps the buttons of every message
+    // box ever shown.
+    QPalette standardPalette() const override { return designedPalette(); }
+
+    using QProxyStyle::polish;
+    void polish(QPalette &palette) override
+    {
+        const QPalette::ResolveMask chosen = palette.resolveMask();
+        palette = designedPalette();
+        palette.setResolveMask(chosen);
+    }
+
+    // Asked for without an option, a standard icon is the same for every widget: it is made once
+    // and read only when first drawn. Every menu bar asks for its overflow arrow, whose pictures
+    // would load every image format the toolkit knows; every message box asks for the icons of
+    // its buttons, which made anew each time would fill the picture cache with copies.
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
                        const QWidget *widget) const override
     {
-        // The arrow of a menu bar too narrow for its menus, asked for by every menu bar made.
-        if (which == SP_ToolBarHorizontalExtensionButton && !option)
-            return QIcon(new DeferredIcon(baseStyle(), which));
-        return QProxyStyle::standardIcon(which, option, widget);
+        if (option)
+            return QProxyStyle::standardIcon(which, option, widget);
+        auto made = m_icons.constFind(which);
+        if (made == m_icons.cend())
+            made = m_icons.insert(which, QIcon(new DeferredIcon(baseStyle(), which)));
+        return *made;
     }
+
+private:
+    mutable QHash<StandardPixmap, QIcon> m_icons;
 };
 } // namespace
 

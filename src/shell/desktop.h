@@ -51,13 +51,10 @@ void installFontSubstitutions();
 QString windowFontFace(const QString &family);
 QFont windowFont(const QString &family, double pointSize, bool bold = true, bool italic = false);
 
-// The windows were designed on a light desktop: they keep its colours, whatever palette the desktop
-// gives. Set once for the program, before any window opens.
-void keepDesignedColours();
-
-// The desktop's style, with the arrow of a menu bar that is too narrow for its menus read only
-// when it is drawn: every window has a menu bar, and reading that arrow's pictures at once loads
-// every image format the toolkit knows. Set once for the program, before any window opens.
+// The desktop's style, with the colours of the light desktop the windows were designed on,
+// whatever palette the desktop gives, and with its standard icons made once and read only when
+// drawn (a menu bar's overflow arrow, a message box's buttons). Set once for the program, before
+// any window opens.
 void installStyle();
 
 // Sets the background (and optionally the text colour) of a widget through its palette.

@@ -49,7 +49,6 @@ Program::Program()
     // The program ends with its own last window, through quit(), never behind its back.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     installStyle();
-    keepDesignedColours();
     qApp->installEventFilter(m_buttonKeys.get());
 }
 

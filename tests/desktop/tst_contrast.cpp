@@ -17,6 +17,7 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QTextEdit>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <cmath>
 
@@ -264,15 +265,43 @@ void eraseWithKeys(QWidget *box)
 class ContrastTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { m_desktop = QApplication::palette(); }
-    void cleanup() { QApplication::setPalette(m_desktop); }
+    void initTestCase();
+    void cleanup() { giveDesktop(QVariant()); }
     void measureSeesFaintText();
     void everyTextReadable_data();
     void everyTextReadable();
 
 private:
-    QPalette m_desktop;
+    // The palette of the desktop, given as a desktop gives it: through its platform theme,
+    // announced as a change of theme. An empty value leaves the theme's own palette.
+    static void giveDesktop(const QVariant &palette)
+    {
+        qApp->setProperty("desktopPalette", palette);
+        QWindowSystemInterface::handleThemeChange();
+        QCoreApplication::processEvents();
+    }
+
+    bool m_desktopGiven = false; // the tests' desktop theme is in place
 };
+
+void ContrastTest::initTestCase()
+{
+    // The tests' desktop theme, unless the run names a desktop theme of its own (a dark desktop
+    // run), whose palette then stands for every desktop here.
+    const QByteArray theme = qgetenv("QT_QPA_PLATFORMTHEME");
+    if (theme != "zirmo-test-desktop") {
+        qInfo("the desktop theme is %s: its own palette stands for every desktop",
+              theme.isEmpty() ? "the platform's" : theme.constData());
+        return;
+    }
+    QPalette marker;
+    marker.setColor(QPalette::Window, QColor(0x12, 0x34, 0x56));
+    giveDesktop(QVariant::fromValue(marker));
+    QVERIFY2(QApplication::palette().color(QPalette::Window) == QColor(0x12, 0x34, 0x56),
+             "the tests' desktop theme gives no palette: is its plugin on QT_PLUGIN_PATH?");
+    giveDesktop(QVariant());
+    m_desktopGiven = true;
+}
 
 void ContrastTest::measureSeesFaintText()
 {
@@ -332,7 +361,8 @@ void ContrastTest::everyTextReadable()
 {
     QFETCH(QPalette, desktop);
     QFETCH(int, exercise);
-    QApplication::setPalette(desktop); // as the desktop gives it, before the program starts
+    if (m_desktopGiven)
+        giveDesktop(QVariant::fromValue(desktop)); // before the program starts
     Session session;
     QStringList found;
     const auto check = [&found](const QWidget &window, const QString &state) {

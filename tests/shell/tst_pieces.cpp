@@ -12,6 +12,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void pasteKeepsAtMostALineBoxFull();
     void caretGoesToTheEndOnFocus();
     void logKeepsItsNewestLineInView();
+    void messagesShareTheirCachedPictures();
     void windowFontAsksForTheFaceTheSubstitutionFinds_data();
     void windowFontAsksForTheFaceTheSubstitutionFinds();
 };
@@ -105,6 +107,30 @@ void PiecesTest::reportTellsWhetherTheSameOpeningSurvived()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, QStringLiteral("text"));
     QCOMPARE(shown[0].title, QStringLiteral("title"));
+    probe.close();
+}
+
+// A message shown again is drawn from the pictures its first showing left in the style's cache:
+// its OK button has the program's palette and icon, not copies of its own, which would pile up
+// with every run of a drill.
+void PiecesTest::messagesShareTheirCachedPictures()
+{
+    Session session;
+    ProbeForm probe(session.program(), QStringLiteral("probe"));
+    probe.show();
+    QList<std::pair<qint64, qint64>> okButtons; // palette and icon of each box's OK button
+    session.inspectMessages([&okButtons](QMessageBox &box) {
+        const QAbstractButton *ok = box.button(QMessageBox::Ok);
+        if (ok)
+            okButtons.append({ok->palette().cacheKey(), ok->icon().cacheKey()});
+    });
+    for (int shown = 0; shown < 2; ++shown)
+        QVERIFY(
+            probe.report(QMessageBox::Critical, QStringLiteral("text"), QStringLiteral("title")));
+    QCOMPARE(session.takeMessages().size(), 2);
+    QCOMPARE(okButtons.size(), 2);
+    QCOMPARE(okButtons[1].first, okButtons[0].first);
+    QCOMPARE(okButtons[1].second, okButtons[0].second);
     probe.close();
 }
 
