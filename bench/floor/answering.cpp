@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <malloc.h>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -127,8 +128,12 @@ int play(const Player &player, int argc, char **argv)
         const int count = std::atoi(argv[2]);
         for (int n = 1; n <= count; ++n) {
             answer(player, inRun);
-            if (n % 1000 == 0 || n == count)
-                std::printf("rss %d %ld\n", n, statusKilobytes("VmRSS"));
+            if (n % 1000 == 0 || n == count) {
+                // The resident memory grows by whole pages; the heap in use shows what is kept.
+                const struct mallinfo2 heap = mallinfo2();
+                std::printf("rss %d %ld\nheap %d %zu\n", n, statusKilobytes("VmRSS"), n,
+                            heap.uordblks + heap.hblkhd);
+            }
         }
         std::printf("hwm %ld\n", statusKilobytes("VmHWM"));
         return 0;

@@ -35,7 +35,8 @@ struct Player {
 
 constexpr int countedRuns = 3;
 
-// "--answers N": N answers, printing "rss <answers> <kB>" every 1000 answers and "hwm <kB>".
+// "--answers N": N answers, printing "rss <answers> <kB>" and "heap <answers> <bytes in use>"
+// every 1000 answers, and "hwm <kB>".
 // "--count": one run uncounted, then countedRuns runs with every Enter counted as
 // "run <r> answer <n>".
 int play(const Player &player, int argc, char **argv);

@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <malloc.h>
 #include <random>
 
 namespace {
@@ -50,7 +51,10 @@ void answerBoxes()
 
 int main(int argc, char **argv)
 {
+    mallopt(M_ARENA_MAX, 1); // as main() starts the program
+    FontConfigurationReading fontConfiguration;
     QApplication application(argc, argv);
+    fontConfiguration.wait();
     if (argc == 2 && std::strcmp(argv[1], "--first-paint") == 0) {
         Answering::endAtFirstPaint();
         installFontSubstitutions();

@@ -251,8 +251,9 @@ std::optional<double> firstPaintOnce(const std::vector<std::string> &args)
 }
 
 struct AnswerRun {
-    std::map<int, long> rss; // kB after that many answers
-    long peak = 0;           // kB
+    std::map<int, long> rss;  // kB after that many answers
+    std::map<int, long> heap; // bytes of heap in use after that many answers
+    long peak = 0;            // kB
     std::pair<int, int> window{0, 0};
 };
 
@@ -269,6 +270,11 @@ std::optional<AnswerRun> answerRun(const std::vector<std::string> &args)
             long kb = 0;
             lines >> answers >> kb;
             run.rss[answers] = kb;
+        } else if (word == "heap") {
+            int answers = 0;
+            long bytes = 0;
+            lines >> answers >> bytes;
+            run.heap[answers] = bytes;
         } else if (word == "hwm") {
             lines >> run.peak;
         } else if (word == "window") {
@@ -442,13 +448,16 @@ int main()
         }
         return median(values);
     };
-    const auto growth = [](const AnswerRun &run) {
-        if (run.rss.size() < 2)
+    // Bytes per answer from the second figure (1,000 answers) to the last.
+    const auto perAnswerGrowth = [](const std::map<int, long> &figures, double bytesPerUnit) {
+        if (figures.size() < 2)
             return 0.0;
-        const auto &[fromAnswers, fromKb] = *std::next(run.rss.begin());
-        const auto &[toAnswers, toKb] = *run.rss.rbegin();
-        return double(toKb - fromKb) * 1024 / double(toAnswers - fromAnswers);
+        const auto &[fromAnswers, from] = *std::next(figures.begin());
+        const auto &[toAnswers, to] = *figures.rbegin();
+        return double(to - from) * bytesPerUnit / double(toAnswers - fromAnswers);
     };
+    const auto growth = [&](const AnswerRun &run) { return perAnswerGrowth(run.rss, 1024); };
+    const auto heapGrowth = [&](const AnswerRun &run) { return perAnswerGrowth(run.heap, 1); };
 
     std::printf("Zirmo against a bare Qt Widgets window, X display %s (Xvfb)\n",
                 display.name.c_str());
@@ -480,10 +489,14 @@ int main()
     std::printf("  %-44s %10.1f %10.1f %-3s %8s   %s\n",
                 "resident growth per answer (1,000-10,000)", growth(*drill), growth(*handler), "B",
                 "", "<= bare");
+    std::printf("  %-44s %10.1f %10.1f %-3s %8s   %s\n", "heap in use, growth per answer",
+                heapGrowth(*drill), heapGrowth(*handler), "B", "", "<= bare");
     row("peak memory, 10,000 answers, bare with box", double(drill->peak) / 1024,
         double(boxedHandler->peak) / 1024, "MB", "");
     std::printf("  %-44s %10.1f %10.1f %-3s\n", "resident growth per answer, bare with box",
                 growth(*drill), growth(*boxedHandler), "B");
+    std::printf("  %-44s %10.1f %10.1f %-3s\n", "heap growth per answer, bare with box",
+                heapGrowth(*drill), heapGrowth(*boxedHandler), "B");
     row("instructions per answer (median)", perAnswer(zirmoCounts, 0), perAnswer(bareCounts, 0),
         "M", "<= 1.20");
     row("instructions, 1st answer of a run", perAnswer(zirmoCounts, 1), perAnswer(bareCounts, 1),

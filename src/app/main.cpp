@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -103,11 +104,17 @@ int main(int argc, char *argv[])
         return 1;
     }
     choosePlatform(argc, argv);
+    // The program's threads besides its own (the display's event reader, the font
+    // configuration's reading) allocate little: one heap for all keeps what they leave from
+    // being held apart, a heap per thread.
+    mallopt(M_ARENA_MAX, 1);
+    FontConfigurationReading fontConfiguration;
     const QtMessageHandler toolkitHandler = qInstallMessageHandler(holdWhileOpeningDisplay);
     QApplication application(argc, argv);
     qInstallMessageHandler(toolkitHandler);
     passOnHeldMessages();
     QGuiApplication::setDesktopFileName(QStringLiteral(ZIRMO_APP_ID));
+    fontConfiguration.wait();
     installFontSubstitutions();
     Zirmo program;
     program.start();

@@ -8,7 +8,6 @@
 #include "sobre.h"
 #include "stacking.h"
 
-#include <QApplication>
 #include <QMenuBar>
 
 namespace {
@@ -77,7 +76,7 @@ FormWidget *alap::build()
     setTabChain(tabOrder);
     end->setFocus();
 
-    form->menuBar()->setFont(QApplication::font()); // menus keep the system font
+    keepSystemFont(*form->menuBar());
     QMenu *help = addMenu(*form->menuBar(), QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
     QAction *about = help->addAction(QStringLiteral("&About..."));
     about->setObjectName(QStringLiteral("mnuabout"));

@@ -12,6 +12,8 @@
 
 #include <utility>
 
+#include <fontconfig/fontconfig.h>
+
 namespace {
 // The face that each family named in the windows' tables resolves to, as installed here.
 QHash<QString, QString> &resolvedFaces()
@@ -29,6 +31,19 @@ bool runsAsWaylandClient()
 bool isWaylandSession(const QByteArray &sessionType, const QByteArray &waylandDisplay)
 {
     return sessionType == "wayland" || !waylandDisplay.isEmpty();
+}
+
+FontConfigurationReading::FontConfigurationReading() : m_reading([] { FcInit(); }) {}
+
+FontConfigurationReading::~FontConfigurationReading()
+{
+    wait();
+}
+
+void FontConfigurationReading::wait()
+{
+    if (m_reading.joinable())
+        m_reading.join();
 }
 
 void installFontSubstitutions()
@@ -68,6 +83,15 @@ QFont windowFont(const QString &family, double pointSize, bool bold, bool italic
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+void keepSystemFont(QWidget &widget)
+{
+    // The desktop names only some properties of its font (a family and a size); every other one,
+    // the weight among them, would come from the window's font.
+    QFont font = QApplication::font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    widget.setFont(font);
 }
 
 namespace {

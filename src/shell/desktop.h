@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <exception>
+#include <thread>
 
 class QWidget;
 
@@ -42,6 +43,22 @@ bool runsAsWaylandClient();
 // compositor may offer XWayland beside it.
 bool isWaylandSession(const QByteArray &sessionType, const QByteArray &waylandDisplay);
 
+// The desktop's font configuration, read on a second core while the display opens, which takes
+// about as long: made before the application object, and waited for before the first font is
+// asked for (the destructor waits too).
+class FontConfigurationReading {
+public:
+    FontConfigurationReading();
+    ~FontConfigurationReading();
+    FontConfigurationReading(const FontConfigurationReading &) = delete;
+    FontConfigurationReading &operator=(const FontConfigurationReading &) = delete;
+
+    void wait();
+
+private:
+    std::thread m_reading;
+};
+
 // Maps the fonts the windows name onto free metric-compatible families. Call once, right after
 // the application object exists.
 void installFontSubstitutions();
@@ -50,6 +67,9 @@ void installFontSubstitutions();
 // stands in for it), and a font of that family asked for by that face.
 QString windowFontFace(const QString &family);
 QFont windowFont(const QString &family, double pointSize, bool bold = true, bool italic = false);
+
+// Gives a widget the desktop's font whole, as menus have it, whatever the font of its window.
+void keepSystemFont(QWidget &widget);
 
 // The desktop's style, with the colours of the light desktop the windows were designed on,
 // whatever palette the desktop gives, and with its standard icons made once and read only when

@@ -7,7 +7,6 @@
 #include "stacking.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 
@@ -110,7 +109,7 @@ FormWidget *ExerciseForm::build()
 void ExerciseForm::buildMenus(FormWidget &form)
 {
     QMenuBar *bar = form.menuBar();
-    bar->setFont(QApplication::font()); // menus keep the system font, not the form font
+    keepSystemFont(*bar);
     QMenu *options = addMenu(*bar, QStringLiteral("mnuOptions"), QStringLiteral("&Options"));
     QAction *ontop = options->addAction(QStringLiteral("On&Top"));
     ontop->setObjectName(QStringLiteral("mnuOntop"));

@@ -5,8 +5,11 @@
 #include "shell/controls.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTest>
 #include <QWindow>
 
@@ -68,6 +71,8 @@ private Q_SLOTS:
     void howToMessage();
     void tabChainFollowsTable_data();
     void tabChainFollowsTable();
+    void menusKeepTheDesktopFont_data();
+    void menusKeepTheDesktopFont();
 };
 
 void FrameTest::charTogglesLegend()
@@ -266,6 +271,33 @@ void FrameTest::tabChainFollowsTable()
         QWidget *expected = stops.at((i + 1) % stops.size());
         QCOMPARE(nextStop(stops.at(i))->objectName(), expected->objectName());
     }
+}
+
+void FrameTest::menusKeepTheDesktopFont_data()
+{
+    QTest::addColumn<int>("exercise"); // 0: the main menu
+    for (int exercise : {0, 1, 4, 7, 8})
+        QTest::addRow("%d", exercise) << exercise;
+}
+
+// The menu bar is drawn in the desktop's font, as its menus are, not in the bold font of its
+// window: the desktop names a family and a size, and the weight must not come from the window.
+void FrameTest::menusKeepTheDesktopFont()
+{
+    QFETCH(int, exercise);
+    Session session;
+    session.program().mainMenu().show();
+    QWidget *window =
+        exercise ? openFromMainMenu(session, exercise) : session.program().mainMenu().widget();
+    QVERIFY(window);
+    auto *bar = window->findChild<QMenuBar *>();
+    QVERIFY(bar);
+    const QFontInfo drawn(bar->font());
+    const QFontInfo desktop(QApplication::font());
+    QCOMPARE(drawn.family(), desktop.family());
+    QCOMPARE(drawn.bold(), desktop.bold());
+    QCOMPARE(drawn.italic(), desktop.italic());
+    QCOMPARE(drawn.pointSizeF(), desktop.pointSizeF());
 }
 
 ZIRMO_TEST_CLASS(FrameTest)
