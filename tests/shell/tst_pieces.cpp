@@ -6,13 +6,13 @@
 #include "shell/form.h"
 #include "shell/logbox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMimeData>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
