@@ -66,20 +66,54 @@ public:
     // active while the keyboard is with a list that it opened, and its boxes then get no
     // focus-in. A list closed a moment after it opened can keep the keyboard so (its focus
     // arrives late from the X server); the window manager then counts the window as active
-    // already and asks for nothing, so Qt is told what the desktop shows.
+    // already and asks for nothing, so Qt is told what the desktop shows. The same holds where
+    // Qt's keyboard is with the window itself while its active window is another or none: Qt
+    // drops a request for the window that already has the keyboard.
     void activate()
     {
         QWidget *top = window();
         if (!top || QApplication::activeWindow() == top)
             return;
-        const QWindow *keyboard = QGuiApplication::focusWindow();
-        if (keyboard && !keyboard->isVisible() &&
-            top->windowHandle()->isAncestorOf(keyboard, QWindow::IncludeTransients))
-            QApplication::setActiveWindow(top);
-        else
+        if (!tellQtWhatTheDesktopShows(top))
             top->activateWindow();
-        QVERIFY2(QTest::qWaitFor([top] { return QApplication::activeWindow() == top; }),
-                 qPrintable(m_windowName + QStringLiteral(" did not become the active window")));
+        QVERIFY2(QTest::qWaitFor([top] {
+                     tellQtWhatTheDesktopShows(top);
+                     return QApplication::activeWindow() == top;
+                 }),
+                 qPrintable(m_windowName + QStringLiteral(" did not become the active window (") +
+                            activationState() + QLatin1Char(')')));
+    }
+
+    // Where the keyboard already is with the window (or a list of it that has closed), makes it
+    // Qt's active window; false where the desktop has still to be asked.
+    static bool tellQtWhatTheDesktopShows(QWidget *top)
+    {
+        const QWindow *keyboard = QGuiApplication::focusWindow();
+        if (QApplication::activeWindow() == top || QApplication::activePopupWidget() || !keyboard)
+            return false;
+        const bool withWindow = keyboard == top->windowHandle();
+        const bool withClosedList =
+            !keyboard->isVisible() &&
+            top->windowHandle()->isAncestorOf(keyboard, QWindow::IncludeTransients);
+        if (!withWindow && !withClosedList)
+            return false;
+        QApplication::setActiveWindow(top);
+        return true;
+    }
+
+    // Who has the keyboard as Qt sees it, for a failure message.
+    static QString activationState()
+    {
+        const auto nameOf = [](const QObject *object) {
+            return object ? QStringLiteral("%1 \"%2\"")
+                                .arg(QLatin1String(object->metaObject()->className()),
+                                     object->objectName())
+                          : QStringLiteral("none");
+        };
+        return QStringLiteral("active window: %1, keyboard: %2, popup: %3, modal: %4")
+            .arg(nameOf(QApplication::activeWindow()), nameOf(QGuiApplication::focusWindow()),
+                 nameOf(QApplication::activePopupWidget()),
+                 nameOf(QApplication::activeModalWidget()));
     }
 
 private:
