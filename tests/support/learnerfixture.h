@@ -76,13 +76,18 @@ public:
             return;
         if (!tellQtWhatTheDesktopShows(top))
             top->activateWindow();
-        QVERIFY2(QTest::qWaitFor([top] {
-                     tellQtWhatTheDesktopShows(top);
-                     return QApplication::activeWindow() == top;
-                 }),
+        QVERIFY2(QTest::qWaitFor(
+                     [top] {
+                         tellQtWhatTheDesktopShows(top);
+                         return QApplication::activeWindow() == top;
+                     },
+                     activationWaitMs),
                  qPrintable(m_windowName + QStringLiteral(" did not become the active window (") +
                             activationState() + QLatin1Char(')')));
     }
+
+    // Long, for a shared machine can hold a test back for seconds; it is spent only on failure.
+    static constexpr int activationWaitMs = 20000;
 
     // Where the keyboard already is with the window (or a list of it that has closed), makes it
     // Qt's active window; false where the desktop has still to be asked.
