@@ -11,7 +11,8 @@ set(zirmo_platform "")
 # server's bell with XWayland and as the sound theme's bell without. Regular expressions of test
 # names; extend them here.
 set(zirmo_window_tests
-    "^shell_test\\.(startHandsOverToMainMenu|handOverWaitsForInformationMessage|centredPosition)$"
+    "^shell_test\\.(startHandsOverToMainMenu|hourglassFollowsFirstPaint)$"
+    "^shell_test\\.(handOverWaitsForInformationMessage|centredPosition)$"
     "^shell_test\\.(everyGotoButton|exerciseThreeFocusStep|titleSuffixAcrossMoves)$"
     "^shell_test\\.(closeReturnsToMainMenu|endClosesBackgroundAndQuitsOnce|closingThroughFrame)$"
     "^shell_test\\.(windowLeftUnderItsMessage|lateClickOnClosedWindow)$"

@@ -13,6 +13,7 @@ class StartupTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void startHandsOverToMainMenu();
+    void hourglassFollowsFirstPaint();
     void handOverWaitsForInformationMessage();
     void centredPosition_data();
     void centredPosition();
@@ -30,8 +31,6 @@ void StartupTest::startHandsOverToMainMenu()
     QWidget *sobre = openWindow(QStringLiteral("sobre"));
     QVERIFY(sobre);
     QCOMPARE(openWindowNames(), QStringList{"sobre"});
-    // The hourglass follows the first paint.
-    QTRY_COMPARE_WITH_TIMEOUT(sobre->cursor().shape(), Qt::WaitCursor, 5000);
     QVERIFY(!sobre->findChild<QPushButton *>(QStringLiteral("Command1"))->isVisible());
     QVERIFY(sobre->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     auto *handOver = sobre->findChild<QTimer *>(QStringLiteral("Timer1"));
@@ -67,6 +66,22 @@ void StartupTest::startHandsOverToMainMenu()
     QCOMPARE(session.module1().crlf, QStringLiteral("\r\n"));
     QCOMPARE(session.quits(), 0);
     QVERIFY(session.takeMessages().isEmpty());
+}
+
+// The hourglass is set only once the start-up window has painted, so that loading the pointer
+// theme does not hold up that paint. The hand-over is held here: on a loaded machine the first
+// paint can come after it.
+void StartupTest::hourglassFollowsFirstPaint()
+{
+    Session session;
+    session.program().start();
+    QPointer<QWidget> sobre = openWindow(QStringLiteral("sobre"));
+    QVERIFY(sobre);
+    sobre->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+    QCOMPARE(sobre->cursor().shape(), Qt::ArrowCursor);
+
+    QTRY_VERIFY2_WITH_TIMEOUT(sobre && sobre->cursor().shape() == Qt::WaitCursor,
+                              "no hourglass after the first paint", 10000);
 }
 
 // A hand-over that falls due while the information message is up must not destroy the window
