@@ -47,7 +47,7 @@ protected:
 // after it opens or after a message box over it has gone, so this waits for it a while.
 QWidget *focused()
 {
-    return QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000)
+    return QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, desktopWaitMs)
                ? QApplication::focusWidget()
                : nullptr;
 }
@@ -70,9 +70,9 @@ void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 QWidget *activeWindow(const QString &name)
 {
     QWidget *window = nullptr;
-    if (!QTest::qWaitFor([&] { return (window = openWindow(name)) != nullptr; }, 5000))
+    if (!QTest::qWaitFor([&] { return (window = openWindow(name)) != nullptr; }, desktopWaitMs))
         return nullptr;
-    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+    return QTest::qWaitForWindowActive(window, desktopWaitMs) ? window : nullptr;
 }
 
 // An access key: the button it names clicks itself a moment later, as it shows the press.

@@ -75,8 +75,8 @@ QString shown(const QRect &rect)
 QWidget *waitForWindow(const QString &name)
 {
     QWidget *window = nullptr;
-    return QTest::qWaitFor([&] { return (window = openWindow(name)) != nullptr; }, 5000) &&
-                   QTest::qWaitForWindowExposed(window)
+    return QTest::qWaitFor([&] { return (window = openWindow(name)) != nullptr; }, desktopWaitMs) &&
+                   QTest::qWaitForWindowExposed(window, desktopWaitMs)
                ? window
                : nullptr;
 }

@@ -21,7 +21,8 @@ inline void tourStartupAndMainMenu(Session &session, const WindowCheck &check)
     session.program().start();
     if (QWidget *startup = openWindow(QStringLiteral("sobre")))
         check(*startup, QStringLiteral("start-up"));
-    if (!QTest::qWaitFor([] { return openWindow(QStringLiteral("alap")) != nullptr; }, 5000))
+    if (!QTest::qWaitFor([] { return openWindow(QStringLiteral("alap")) != nullptr; },
+                         desktopWaitMs))
         QFAIL("the main menu did not open");
     check(*openWindow(QStringLiteral("alap")), QStringLiteral("main menu"));
     session.program().aboutWindow().showAbout();

@@ -60,7 +60,7 @@ bool isWrongMessage(const QList<ShownMessage> &messages)
 bool pressAlt(QWidget *window, Qt::Key key)
 {
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
+    if (!QTest::qWaitForWindowActive(window, desktopWaitMs))
         return false;
     QTest::keyClick(window, key, Qt::AltModifier);
     return true;

@@ -638,7 +638,7 @@ void SentenceSuffixDrillTest::keyboardAlone()
     learner.program().mainMenu().show();
     QWidget *menu = openWindow("alap");
     menu->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QVERIFY(QTest::qWaitForWindowActive(menu, desktopWaitMs));
     QVERIFY(tabTo(menu, "Button6"));
     QTest::keyClick(menu->focusWidget(), Qt::Key_Space);
     QVERIFY(learner.window());

@@ -1,3 +1,4 @@
+#include "session.h"
 #include "testmain.h"
 
 #include "shell/desktop.h"
@@ -37,13 +38,13 @@ void LogBoxTest::partialDrawingMatchesFullDrawing()
         expected += text;
         log.moveCursor(QTextCursor::End);
         // Paints what the entry changed, and only that. Under a compositor the frame reaches the
-        // screen a moment later (seconds, on a loaded machine); a part drawn wrongly stays wrong,
-        // since nothing here draws the box again.
+        // screen a moment later; a part drawn wrongly stays wrong, since nothing here draws the
+        // box again.
         const auto shown = [&] {
             const QImage onScreen = log.screen()->grabWindow(log.winId()).toImage();
             return onScreen == log.grab().toImage().convertToFormat(onScreen.format());
         };
-        QVERIFY2(QTest::qWaitFor(shown, 10000),
+        QVERIFY2(QTest::qWaitFor(shown, desktopWaitMs),
                  qPrintable(QStringLiteral("after entry %1").arg(entry)));
     }
     QCOMPARE(log.toPlainText(), expected);

@@ -81,13 +81,10 @@ public:
                          tellQtWhatTheDesktopShows(top);
                          return QApplication::activeWindow() == top;
                      },
-                     activationWaitMs),
+                     desktopWaitMs),
                  qPrintable(m_windowName + QStringLiteral(" did not become the active window (") +
                             activationState() + QLatin1Char(')')));
     }
-
-    // Long, for a shared machine can hold a test back for seconds; it is spent only on failure.
-    static constexpr int activationWaitMs = 20000;
 
     // Where the keyboard already is with the window (or a list of it that has closed), makes it
     // Qt's active window; false where the desktop has still to be asked.

@@ -65,6 +65,11 @@ private:
     bool m_answerWithKeys = false;
 };
 
+// How long a test waits for the desktop to show what it was asked (a window open, active or
+// drawn): long, since a loaded machine can hold a test back for seconds; it is spent only on a
+// failure.
+inline constexpr int desktopWaitMs = 20000;
+
 // The open window of that name (a visible top-level widget), or nullptr.
 QWidget *openWindow(const QString &name);
 // The names of every open window, sorted.

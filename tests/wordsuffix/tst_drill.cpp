@@ -578,7 +578,7 @@ void WordSuffixDrillTest::layoutAndKeyboard()
     // Focus arriving in the word box by any way puts the caret at the end, nothing selected.
     QWidget *window = openWindow("z03d1");
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(QTest::qWaitForWindowActive(window, desktopWaitMs));
     for (Qt::FocusReason reason :
          {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::OtherFocusReason}) {
         learner.suffix()->setFocus();
