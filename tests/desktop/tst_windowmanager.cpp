@@ -287,13 +287,13 @@ void WindowManagerTest::broughtUpWindowIsActive()
     session.program().start();
     const auto checkActive = [this](const QString &name, const QString &step) {
         if (m_windowManager) {
-            QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), name, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), name, desktopWaitMs);
         } else {
             QTRY_VERIFY2_WITH_TIMEOUT(showsOnScreen(*openWindow(name), compositorScreen()),
                                       qPrintable(step + QStringLiteral(": not on the screen")),
-                                      5000);
+                                      desktopWaitMs);
         }
-        QTRY_COMPARE(QApplication::activeWindow(), openWindow(name));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), openWindow(name), desktopWaitMs);
     };
     QVERIFY2(waitForWindow(QStringLiteral("alap")), "the main menu did not open");
     checkActive(QStringLiteral("alap"), QStringLiteral("start-up"));
@@ -376,7 +376,8 @@ void WindowManagerTest::maximiseAsTheTitleBarDoes()
         program.aboutWindow().showAbout();
     QWidget *open = waitForWindow(window);
     QVERIFY2(open, qPrintable(window + QStringLiteral(" did not open")));
-    QTRY_VERIFY2_WITH_TIMEOUT(showsOnScreen(*open, compositorScreen()), "not on the screen", 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(showsOnScreen(*open, compositorScreen()), "not on the screen",
+                              desktopWaitMs);
     const QSize fixed = open->size();
     struct Placed {
         QPointer<QWidget> control;
@@ -398,7 +399,8 @@ void WindowManagerTest::maximiseAsTheTitleBarDoes()
     const auto check = [&](const QString &when) {
         QTRY_VERIFY2_WITH_TIMEOUT(
             showsOnScreen(*open, compositorScreen()),
-            qPrintable(when + QStringLiteral(": the window does not show on the screen")), 5000);
+            qPrintable(when + QStringLiteral(": the window does not show on the screen")),
+            desktopWaitMs);
         for (const Placed &placed : controls) {
             QVERIFY2(placed.control, qPrintable(when));
             QVERIFY2(placed.control->geometry() == placed.geometry,
@@ -415,8 +417,8 @@ void WindowManagerTest::maximiseAsTheTitleBarDoes()
              qPrintable(shown(QRect(QPoint(), maximised))));
 
     handle->setWindowStates(handle->windowStates() & ~Qt::WindowMaximized);
-    QTRY_VERIFY_WITH_TIMEOUT(!open->isMaximized(), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(open->size(), fixed, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!open->isMaximized(), desktopWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(open->size(), fixed, desktopWaitMs);
     QCOMPARE(open->minimumSize(), fixed);
     QCOMPARE(open->maximumSize(), fixed);
     check(QStringLiteral("back to normal"));

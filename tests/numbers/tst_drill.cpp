@@ -132,7 +132,7 @@ void NumbersDrillTest::fullRun()
     } else {
         learner.open(from);
     }
-    QTRY_VERIFY(learner.window());
+    QTRY_VERIFY_WITH_TIMEOUT(learner.window(), desktopWaitMs);
     QCOMPARE(openWindowNames(), (QStringList{"hatter", "z03d7"}));
     QCOMPARE(learner.window()->windowTitle(), title);
     QCOMPARE(learner.window()->focusWidget(), learner.get("Command1"));
@@ -141,7 +141,7 @@ void NumbersDrillTest::fullRun()
             QVERIFY(pressAlt(learner.window(), Qt::Key_P));
         else
             learner.plus();
-        QTRY_VERIFY(learner.get("Command9")->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(learner.get("Command9")->isHidden(), desktopWaitMs);
         QVERIFY(learner.get("Label5")->isHidden());
         QCOMPARE(learner.window()->focusWidget(), learner.get("Command1"));
     }
@@ -191,7 +191,8 @@ void NumbersDrillTest::fullRun()
 
     if (keyboard) {
         QVERIFY(pressAlt(learner.window(), Qt::Key_E)); // Close
-        QTRY_COMPARE(openWindowNames(), (QStringList{"alap", "hatter"}));
+        QTRY_COMPARE_WITH_TIMEOUT(openWindowNames(), (QStringList{"alap", "hatter"}),
+                                  desktopWaitMs);
     }
 }
 

@@ -105,8 +105,9 @@ void AboutWindowTest::aboutCyclesFramesUntilOk()
 {
     Session session;
     session.program().start();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        openWindow(QStringLiteral("alap")) && !session.program().aboutWindow().isOpen(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(openWindow(QStringLiteral("alap")) &&
+                                 !session.program().aboutWindow().isOpen(),
+                             desktopWaitMs);
     QAction *about =
         openWindow(QStringLiteral("alap"))->findChild<QAction *>(QStringLiteral("mnuabout"));
     about->trigger();
@@ -115,7 +116,7 @@ void AboutWindowTest::aboutCyclesFramesUntilOk()
     QCOMPARE(frameOnShow(), 'A');
 
     for (char next : {'B', 'C', 'A', 'B'})
-        QTRY_COMPARE_WITH_TIMEOUT(frameOnShow(), next, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(frameOnShow(), next, desktopWaitMs);
     // Far past the start-up hand-over, it is still open and still the same window.
     QCOMPARE(openWindow(QStringLiteral("sobre")), sobre.data());
     QCOMPARE(openWindowNames(), QStringList({"alap", "hatter", "sobre"}));

@@ -132,7 +132,7 @@ void NavigationTest::everyGotoButton()
         QCOMPARE(openWindow(target), sourceWindow.data());
         return;
     }
-    QTRY_COMPARE(openWindowNames(), expectedOpen);
+    QTRY_COMPARE_WITH_TIMEOUT(openWindowNames(), expectedOpen, desktopWaitMs);
     QVERIFY2(log.indexOf("show " + target) >= 0 &&
                  log.indexOf("show " + target) < log.indexOf("hide " + source),
              qPrintable(log.entries().join(", ")));
@@ -257,7 +257,7 @@ void NavigationTest::closeReturnsToMainMenu()
     WindowLog log;
     clickOn(exerciseWindow->findChild<QPushButton *>(QStringLiteral("Command3")));
 
-    QTRY_COMPARE(openWindowNames(), QStringList({"alap", "hatter"}));
+    QTRY_COMPARE_WITH_TIMEOUT(openWindowNames(), QStringList({"alap", "hatter"}), desktopWaitMs);
     QVERIFY(log.indexOf("show alap") >= 0 &&
             log.indexOf("show alap") < log.indexOf("hide " + window));
     QWidget *alap = openWindow(QStringLiteral("alap"));

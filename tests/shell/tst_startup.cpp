@@ -47,7 +47,7 @@ void StartupTest::startHandsOverToMainMenu()
         ticks.append({frameOnShow(), openWindow(QStringLiteral("alap")) != nullptr});
     });
 
-    QTRY_VERIFY_WITH_TIMEOUT(!session.program().aboutWindow().isOpen(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!session.program().aboutWindow().isOpen(), desktopWaitMs);
     QCOMPARE(ticks.size(), 1);
     QCOMPARE(ticks[0], qMakePair('B', false));
 
@@ -60,7 +60,7 @@ void StartupTest::startHandsOverToMainMenu()
     QVERIFY(alap->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(hatter->windowTitle(), QStringLiteral("   Z I R M O  !"));
     // A window manager may report the state it is still working on before the maximised one.
-    QTRY_VERIFY(hatter->isMaximized());
+    QTRY_VERIFY_WITH_TIMEOUT(hatter->isMaximized(), desktopWaitMs);
     QVERIFY(!hatter->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(session.module1().aboutshown, 1);
     QCOMPARE(session.module1().crlf, QStringLiteral("\r\n"));
@@ -81,7 +81,7 @@ void StartupTest::hourglassFollowsFirstPaint()
     QCOMPARE(sobre->cursor().shape(), Qt::ArrowCursor);
 
     QTRY_VERIFY2_WITH_TIMEOUT(sobre && sobre->cursor().shape() == Qt::WaitCursor,
-                              "no hourglass after the first paint", 10000);
+                              "no hourglass after the first paint", desktopWaitMs);
 }
 
 // A hand-over that falls due while the information message is up must not destroy the window
@@ -125,7 +125,7 @@ void StartupTest::handOverWaitsForInformationMessage()
     });
 
     QTRY_VERIFY_WITH_TIMEOUT(openWindow(QStringLiteral("alap")) && !program->aboutWindow().isOpen(),
-                             10000);
+                             desktopWaitMs);
     QVERIFY(box.isNull() || !box->isVisible());
     QVERIFY(handOverFellDue);
     QVERIFY(sobreAliveUnderMessage);
