@@ -13,7 +13,8 @@
 #     bash tests/ondisplay.sh mutter-wayland|mutter-xwayland|weston|weston-xwayland COMMAND...
 #
 # ZIRMO_COMPOSITOR_SCREEN then names the X server that shows the compositor's screen, for a
-# test that looks at it.
+# test that looks at it or types on the compositor's keyboard, and ZIRMO_COMPOSITOR_XAUTHORITY
+# its cookie.
 set -euo pipefail
 usage="usage: $0 openbox|xfwm4|mutter|kwin|mutter-wayland|mutter-xwayland|weston|weston-xwayland COMMAND [ARGUMENT...]"
 [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
@@ -83,8 +84,9 @@ start_compositor() {
         sleep 0.05
     done
     [ -S "$dir/zirmo-wayland" ] || return 1
-    ZIRMO_COMPOSITOR_SCREEN=$DISPLAY
-    export ZIRMO_COMPOSITOR_SCREEN WAYLAND_DISPLAY=zirmo-wayland XDG_SESSION_TYPE=wayland
+    ZIRMO_COMPOSITOR_SCREEN=$DISPLAY ZIRMO_COMPOSITOR_XAUTHORITY=$XAUTHORITY
+    export ZIRMO_COMPOSITOR_SCREEN ZIRMO_COMPOSITOR_XAUTHORITY WAYLAND_DISPLAY=zirmo-wayland \
+        XDG_SESSION_TYPE=wayland
     case "$wm" in
     mutter-*) export XDG_CURRENT_DESKTOP=GNOME ;;
     esac

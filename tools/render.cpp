@@ -119,7 +119,7 @@ int main(int argc, char *argv[])
             ->click();
         saveWindow(window, folder, window.name() + QStringLiteral("-legend"));
     }
-    program.aboutWindow().showAbout();
+    program.aboutWindow().showAbout(program.mainMenu());
     saveWindow(program.aboutWindow(), folder, QStringLiteral("sobre-about"));
     return 0;
 }

@@ -80,7 +80,7 @@ FormWidget *alap::build()
     QMenu *help = addMenu(*form->menuBar(), QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
     QAction *about = help->addAction(QStringLiteral("&About..."));
     about->setObjectName(QStringLiteral("mnuabout"));
-    connect(about, &QAction::triggered, this, [this] { program.aboutWindow().showAbout(); });
+    connect(about, &QAction::triggered, this, [this] { program.aboutWindow().showAbout(*this); });
     QAction *how = help->addAction(QStringLiteral("&How to ..."));
     how->setObjectName(QStringLiteral("mnuHow"));
     connect(how, &QAction::triggered, this, &alap::mnuHowClick);

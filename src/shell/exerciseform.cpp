@@ -123,7 +123,7 @@ void ExerciseForm::buildMenus(FormWidget &form)
     connect(how, &QAction::triggered, this, &ExerciseForm::howClick);
     QAction *about = help->addAction(QStringLiteral("&About"));
     about->setObjectName(m_layout.aboutItem);
-    connect(about, &QAction::triggered, this, [this] { program.aboutWindow().showAbout(); });
+    connect(about, &QAction::triggered, this, [this] { program.aboutWindow().showAbout(*this); });
 }
 
 FrameControls ExerciseForm::buildFrameControls(QWidget &client)

@@ -123,6 +123,7 @@ void Form::widgetClosing()
             child->blockSignals(true);
     }
     unload();
+    releaseWindowsAbove(*closed);
     m_widget = nullptr;
     // Deferred, because the close may come from one of the window's own handlers.
     closed->hide();

@@ -18,6 +18,7 @@ FormWidget *hatter::build()
 
 void hatter::load()
 {
+    forgoAttention(*widget());
     widget()->showMaximized();
     // A compositor maps a maximised window only once it has its full size, and the window
     // brought up must come after it to keep the keyboard.
@@ -28,9 +29,4 @@ void hatter::load()
     // maps; asked again once it is on the screen, it maximises.
     if (!widget()->isMaximized())
         widget()->showMaximized();
-}
-
-void hatter::unload()
-{
-    releaseWindowsAbove(*widget());
 }

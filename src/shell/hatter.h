@@ -11,5 +11,4 @@ public:
 private:
     FormWidget *build() override;
     void load() override;
-    void unload() override;
 };

@@ -43,8 +43,12 @@ const QString sobre::informationText(const QString &crlf)
 FormWidget *sobre::build()
 {
     auto *form = new FormWidget(name(), Twips::size(5445, 3405));
-    // No control box: a caption, but no close button and no system menu.
-    form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // No control box: a caption, but no close button and no system menu. Opened from another
+    // window, it is a dialog of that window: only a dialog is made transient for its window on
+    // X11, and a window manager that guards the keyboard (mutter) gives it only to a window
+    // transient for the one that has it, or opened on top of that one.
+    const Qt::WindowType type = m_opener ? Qt::Dialog : Qt::Window;
+    form->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     form->setWindowTitle(QStringLiteral("  About Zirmo!"));
     form->setWindowIcon(program.windowIcon());
     form->setFont(windowFont("MS Sans Serif", 12));
@@ -143,6 +147,8 @@ void sobre::load()
         widget()->winId(); // the native window, to watch for its first expose
         widget()->windowHandle()->installEventFilter(this);
     }
+    if (m_opener)
+        keepAbove(*widget(), *m_opener);
     widget()->show();
     if (module1.aboutshown == 0) {
         m_view->ok->hide();
@@ -160,9 +166,11 @@ void sobre::unload()
     m_view.reset();
 }
 
-void sobre::showAbout()
+void sobre::showAbout(Form &from)
 {
+    m_opener = from.widget();
     show();
+    m_opener = nullptr;
     if (!m_view)
         return;
     m_view->handOverTimer->stop();

@@ -17,8 +17,10 @@ public:
     explicit sobre(Program &program);
     ~sobre() override;
 
-    // Opens the window from an About command: in About mode whatever its load chose.
-    void showAbout();
+    // Opens the window from the About command of another window, in About mode whatever its load
+    // chose. It belongs to that window: the window manager gives it the keyboard there, and the
+    // keyboard back when it closes.
+    void showAbout(Form &from);
 
     static const QString informationText(const QString &crlf);
 
@@ -43,6 +45,8 @@ private:
         QTimer *handOverTimer;            // Timer1
     };
     std::unique_ptr<View> m_view;
+    // The window whose About command is opening this one, while it opens.
+    QPointer<QWidget> m_opener;
 
     // The hand-over waits while the information message is open, so the window is never
     // destroyed under it.

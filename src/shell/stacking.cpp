@@ -80,6 +80,37 @@ void releaseWindowsAbove(QWidget &below)
 }
 
 namespace {
+class AttentionForgoer : public QObject {
+public:
+    explicit AttentionForgoer(QWindow &window) : QObject(&window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose) {
+            watched->removeEventFilter(this);
+            // The window manager marked the window as it mapped it, before the first expose.
+            // An alert of a moment sets the mark the platform knows of and takes it back.
+            static_cast<QWindow *>(watched)->alert(1);
+            deleteLater();
+        }
+        return false;
+    }
+};
+} // namespace
+
+void forgoAttention(QWidget &window)
+{
+    if (!platformKeepsWindowsOnTop())
+        return;
+    window.winId();
+    new AttentionForgoer(*window.windowHandle());
+}
+
+namespace {
 // Qt's own title bar on Wayland draws a maximise button on every window, and the compositor may
 // honour it (weston does): Qt 6.4 then keeps the fixed size against the maximised size it acks,
 // and the compositor ends the connection. The title bar asks through the native window, and the

@@ -373,7 +373,7 @@ void WindowManagerTest::maximiseAsTheTitleBarDoes()
     if (exercise > 0)
         program.openExercise(exercise, program.mainMenu());
     else if (exercise < 0)
-        program.aboutWindow().showAbout();
+        program.aboutWindow().showAbout(program.mainMenu());
     QWidget *open = waitForWindow(window);
     QVERIFY2(open, qPrintable(window + QStringLiteral(" did not open")));
     QTRY_VERIFY2_WITH_TIMEOUT(showsOnScreen(*open, compositorScreen()), "not on the screen",

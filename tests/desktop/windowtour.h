@@ -25,7 +25,7 @@ inline void tourStartupAndMainMenu(Session &session, const WindowCheck &check)
                          desktopWaitMs))
         QFAIL("the main menu did not open");
     check(*openWindow(QStringLiteral("alap")), QStringLiteral("main menu"));
-    session.program().aboutWindow().showAbout();
+    session.program().aboutWindow().showAbout(session.program().mainMenu());
     if (QWidget *about = openWindow(QStringLiteral("sobre")))
         check(*about, QStringLiteral("about"));
 }

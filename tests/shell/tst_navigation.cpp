@@ -356,7 +356,7 @@ void NavigationTest::windowLeftUnderItsMessage()
     QWidget *source = nullptr;
     if (window == QLatin1String("sobre")) {
         session.program().mainMenu().show();
-        session.program().aboutWindow().showAbout();
+        session.program().aboutWindow().showAbout(session.program().mainMenu());
         source = openWindow(window);
     } else {
         source = reach(session, window, exercise);

@@ -45,6 +45,8 @@ public:
     // generator with a fixed seed, so that a run stays repeatable and every draw loop ends.
     void setRandomValues(QList<float> values);
 
+    // Message boxes are left for the test to answer, as a person does.
+    void leaveMessagesOpen() { m_answerer.stop(); }
     // Message boxes are answered with the Enter key rather than a click on OK.
     void answerWithKeys(bool keys) { m_answerWithKeys = keys; }
     // Each message box is shown to this first, open over its window, before it is answered.

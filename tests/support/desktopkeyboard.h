@@ -1,0 +1,44 @@
+#pragma once
+
+// A keyboard on the desktop: its keys go in through the X server that the desktop reads its
+// keyboard from (in a nested Wayland session the screen the compositor runs on), so that the
+// window manager or compositor hands them to whichever window it has given the keyboard, as it
+// does with a person's keys. On X11 the window manager also says which window that is.
+
+#include <QString>
+#include <QWindow>
+
+#include <memory>
+
+class DesktopKeyboard {
+public:
+    DesktopKeyboard();
+    ~DesktopKeyboard();
+    DesktopKeyboard(const DesktopKeyboard &) = delete;
+    DesktopKeyboard &operator=(const DesktopKeyboard &) = delete;
+
+    // Why no keys can be sent here (offscreen, or no X server with XTest), or empty.
+    QString unavailable() const { return m_unavailable; }
+
+    // A key pressed and let go, with its modifiers held.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Alt with a letter or digit: an access key.
+    void accessKey(char key);
+    static Qt::Key keyOf(char letterOrDigit);
+    // Each character of a text by the key of a US keyboard that gives it, with Shift where needed.
+    void type(const QString &text);
+
+    // Whether the window manager of the program's X server names the window it made active.
+    bool readsActiveWindow() const;
+    // The window the window manager has made active (_NET_ACTIVE_WINDOW), 0 if none.
+    WId activeWindow() const;
+    // Whether the window manager marks the window as demanding attention.
+    bool demandsAttention(WId window) const;
+    // The window's title as the window manager reads it, for messages.
+    QString titleOf(WId window) const;
+
+private:
+    struct Displays;
+    std::unique_ptr<Displays> m_x;
+    QString m_unavailable;
+};
