@@ -82,6 +82,10 @@ void Form::show()
     stayAboveBackground();
     if (m_widget && !m_widget->isVisible())
         m_widget->show();
+    // Asked for as well once it is on the screen: a window manager that hands the keyboard back
+    // when the window this one came from closes (xfwm4) may otherwise give it to the background.
+    if (m_widget && !m_widget->testAttribute(Qt::WA_ShowWithoutActivating))
+        m_widget->activateWindow();
 }
 
 void Form::stayAboveBackground()

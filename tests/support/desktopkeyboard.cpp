@@ -130,9 +130,12 @@ DesktopKeyboard::DesktopKeyboard()
         m_x.reset();
         return;
     }
-    // A nested compositor has its keyboard while the pointer is over its window.
+    // A nested compositor has its keyboard once the pointer has come into its window (the
+    // pointer starts in the middle of the screen, where no move means no coming in).
     if (!compositorScreen.isEmpty()) {
         const Screen *screen = DefaultScreenOfDisplay(m_x->keys);
+        XTestFakeMotionEvent(m_x->keys, -1, 0, 0, CurrentTime);
+        XSync(m_x->keys, False);
         XTestFakeMotionEvent(m_x->keys, -1, WidthOfScreen(screen) / 2, HeightOfScreen(screen) / 2,
                              CurrentTime);
         XSync(m_x->keys, False);
