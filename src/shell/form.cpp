@@ -83,9 +83,10 @@ void Form::show()
     if (m_widget && !m_widget->isVisible())
         m_widget->show();
     // Asked for as well once it is on the screen: a window manager that hands the keyboard back
-    // when the window this one came from closes (xfwm4) may otherwise give it to the background.
+    // when the window this one came from closes (xfwm4) may otherwise give it to the background,
+    // and a compositor may give it back to the menu that opened this window (mutter).
     if (m_widget && !m_widget->testAttribute(Qt::WA_ShowWithoutActivating))
-        m_widget->activateWindow();
+        activateOnScreen(*m_widget);
 }
 
 void Form::stayAboveBackground()

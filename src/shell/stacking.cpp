@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <functional>
+
 void setKeepOnTop(QWidget &window, bool onTop)
 {
     const Qt::WindowFlags flags = window.windowFlags();
@@ -80,9 +82,11 @@ void releaseWindowsAbove(QWidget &below)
 }
 
 namespace {
-class AttentionForgoer : public QObject {
+// Runs once, at the first exposure of a window.
+class OnFirstExpose : public QObject {
 public:
-    explicit AttentionForgoer(QWindow &window) : QObject(&window)
+    OnFirstExpose(QWindow &window, std::function<void(QWindow &)> action)
+        : QObject(&window), m_action(std::move(action))
     {
         window.installEventFilter(this);
     }
@@ -90,24 +94,37 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Expose) {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
             watched->removeEventFilter(this);
-            // The window manager marked the window as it mapped it, before the first expose.
-            // An alert of a moment sets the mark the platform knows of and takes it back.
-            static_cast<QWindow *>(watched)->alert(1);
+            m_action(*static_cast<QWindow *>(watched));
             deleteLater();
         }
         return false;
     }
+
+private:
+    std::function<void(QWindow &)> m_action;
 };
 } // namespace
+
+void activateOnScreen(QWidget &window)
+{
+    window.winId();
+    QWindow &handle = *window.windowHandle();
+    if (handle.isExposed())
+        handle.requestActivate();
+    else
+        new OnFirstExpose(handle, [](QWindow &shown) { shown.requestActivate(); });
+}
 
 void forgoAttention(QWidget &window)
 {
     if (!platformKeepsWindowsOnTop())
         return;
     window.winId();
-    new AttentionForgoer(*window.windowHandle());
+    // The window manager marked the window as it mapped it, before the first expose. An alert
+    // of a moment sets the mark the platform knows of and takes it back.
+    new OnFirstExpose(*window.windowHandle(), [](QWindow &shown) { shown.alert(1); });
 }
 
 namespace {

@@ -24,6 +24,8 @@ bool compositorActivatesLastMapped();
 // Waits (at most 2 s, without taking user input) until a window just shown is on the screen and
 // painted, so that the compositor has it before any window shown after it.
 void waitUntilOnScreen(QWidget &window);
+// Asks for the keyboard for a window once it is on the screen.
+void activateOnScreen(QWidget &window);
 // A window shown without the keyboard behind the one that has it: a window manager that guards
 // the keyboard (mutter) marks it as demanding attention, which the desktop shows as a notice that
 // the program is ready. Once it is on the screen the mark is taken back, as an alert that ends.

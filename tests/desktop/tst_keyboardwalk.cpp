@@ -61,6 +61,7 @@ public:
         const bool finished =
             QTest::qWaitFor([this] { return m_finished; }, int(m_moves.size()) * desktopWaitMs);
         m_timer.stop();
+        qInfo("the slowest move: %s, %lld ms", qPrintable(m_slowestMove), m_slowest);
         if (!finished)
             return QStringLiteral("the walk stopped at %1").arg(m_moves.value(m_next).what);
         return m_failure;
@@ -75,6 +76,11 @@ private:
         if (m_waiting) {
             const Move &move = m_moves.at(m_next);
             if (arrived(move)) {
+                const qint64 took = desktopWaitMs - m_deadline.remainingTime();
+                if (took > m_slowest) {
+                    m_slowest = took;
+                    m_slowestMove = move.what;
+                }
                 m_waiting = false;
                 ++m_next;
             } else if (m_deadline.hasExpired()) {
@@ -102,6 +108,8 @@ private:
 
     bool arrived(const Move &move) const
     {
+        if (m_keyboard.typing())
+            return false;
         if (move.done)
             return move.done();
         if (move.window == QLatin1String("menu")) {
@@ -156,6 +164,8 @@ private:
     QTimer m_timer;
     QDeadlineTimer m_deadline;
     qsizetype m_next = 0;
+    qint64 m_slowest = 0;
+    QString m_slowestMove;
     bool m_waiting = false;
     bool m_busy = false;
     bool m_finished = false;

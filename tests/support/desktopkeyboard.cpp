@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
-#include <QThread>
 
 // Xlib last: its macros (None, Bool, Status...) would clash with Qt's headers.
 #include <X11/XKBlib.h>
@@ -65,35 +64,51 @@ KeySym keySymOf(Qt::Key key)
     }
 }
 
-void sendKey(Display *display, KeySym sym, bool down)
+} // namespace
+
+// Keys go in one at a time from a timer, at a person's pace, while the program's event loop runs:
+// a key is held a moment, so that the program answers its press before its release comes, as it
+// does for a person (weston dismisses a menu whose opening key was let go before it asked).
+void DesktopKeyboard::sendKey(unsigned long sym, bool down, int holdMs)
 {
-    const KeyCode code = XKeysymToKeycode(display, sym);
+    const KeyCode code = XKeysymToKeycode(m_x->keys, KeySym(sym));
     if (code == 0)
         return;
-    XTestFakeKeyEvent(display, code, down ? True : False, CurrentTime);
-    XSync(display, False);
-    // A person's keys come apart in time; a compositor reads them in batches otherwise.
-    QThread::msleep(15);
+    m_queue.append({code, down, holdMs});
+    if (!m_pace.isActive())
+        m_pace.start(0);
 }
 
-void sendChord(Display *display, KeySym sym, bool shift, Qt::KeyboardModifiers modifiers)
+void DesktopKeyboard::sendNext()
+{
+    if (m_queue.isEmpty())
+        return;
+    const QueuedKey key = m_queue.takeFirst();
+    XTestFakeKeyEvent(m_x->keys, key.code, key.down ? True : False, CurrentTime);
+    XSync(m_x->keys, False);
+    if (!m_queue.isEmpty())
+        m_pace.start(key.holdMs);
+}
+
+void DesktopKeyboard::sendChord(unsigned long sym, bool shift, Qt::KeyboardModifiers modifiers)
 {
     if (shift || modifiers & Qt::ShiftModifier)
-        sendKey(display, XK_Shift_L, true);
+        sendKey(XK_Shift_L, true);
     if (modifiers & Qt::ControlModifier)
-        sendKey(display, XK_Control_L, true);
+        sendKey(XK_Control_L, true);
     if (modifiers & Qt::AltModifier)
-        sendKey(display, XK_Alt_L, true);
-    sendKey(display, sym, true);
-    sendKey(display, sym, false);
+        sendKey(XK_Alt_L, true);
+    sendKey(sym, true, 80);
+    sendKey(sym, false);
     if (modifiers & Qt::AltModifier)
-        sendKey(display, XK_Alt_L, false);
+        sendKey(XK_Alt_L, false);
     if (modifiers & Qt::ControlModifier)
-        sendKey(display, XK_Control_L, false);
+        sendKey(XK_Control_L, false);
     if (shift || modifiers & Qt::ShiftModifier)
-        sendKey(display, XK_Shift_L, false);
+        sendKey(XK_Shift_L, false);
 }
 
+namespace {
 Atom atom(Display *display, const char *name)
 {
     return XInternAtom(display, name, False);
@@ -102,6 +117,8 @@ Atom atom(Display *display, const char *name)
 
 DesktopKeyboard::DesktopKeyboard()
 {
+    m_pace.setSingleShot(true);
+    QObject::connect(&m_pace, &QTimer::timeout, [this] { sendNext(); });
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland"))) {
         m_unavailable = QStringLiteral("needs a desktop whose keyboard comes from an X server "
@@ -149,9 +166,9 @@ void DesktopKeyboard::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     if (!m_x)
         return;
     if (key == Qt::Key_Backtab)
-        sendChord(m_x->keys, XK_Tab, true, modifiers);
+        sendChord(XK_Tab, true, modifiers);
     else
-        sendChord(m_x->keys, keySymOf(key), false, modifiers);
+        sendChord(keySymOf(key), false, modifiers);
 }
 
 Qt::Key DesktopKeyboard::keyOf(char c)
@@ -174,7 +191,7 @@ void DesktopKeyboard::type(const QString &text)
         if (code == 0)
             continue;
         const bool shift = XkbKeycodeToKeysym(m_x->keys, code, 0, 0) != sym;
-        sendChord(m_x->keys, sym, shift, Qt::NoModifier);
+        sendChord(sym, shift, Qt::NoModifier);
     }
 }
 

@@ -5,7 +5,9 @@
 // window manager or compositor hands them to whichever window it has given the keyboard, as it
 // does with a person's keys. On X11 the window manager also says which window that is.
 
+#include <QList>
 #include <QString>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -28,6 +30,9 @@ public:
     // Each character of a text by the key of a US keyboard that gives it, with Shift where needed.
     void type(const QString &text);
 
+    // Whether keys given are still on their way in.
+    bool typing() const { return !m_queue.isEmpty(); }
+
     // Whether the window manager of the program's X server names the window it made active.
     bool readsActiveWindow() const;
     // The window the window manager has made active (_NET_ACTIVE_WINDOW), 0 if none.
@@ -38,7 +43,18 @@ public:
     QString titleOf(WId window) const;
 
 private:
+    void sendKey(unsigned long sym, bool down, int holdMs = 15);
+    void sendChord(unsigned long sym, bool shift, Qt::KeyboardModifiers modifiers);
+    void sendNext();
+
     struct Displays;
     std::unique_ptr<Displays> m_x;
+    struct QueuedKey {
+        unsigned char code;
+        bool down;
+        int holdMs; // before the next key
+    };
+    QList<QueuedKey> m_queue;
+    QTimer m_pace;
     QString m_unavailable;
 };
