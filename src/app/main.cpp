@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/lostdisplay.h"
 #include "app/platformchoice.h"
 #include "app/zirmo.h"
 
@@ -136,6 +137,7 @@ int main(int argc, char *argv[])
     // being held apart, a heap per thread.
     mallopt(M_ARENA_MAX, 1);
     FontConfigurationReading fontConfiguration;
+    reportLostDisplay(commandLine.display);
     const QtMessageHandler runningHandler = qInstallMessageHandler(holdWhileOpeningDisplay);
     QApplication application(argc, argv);
     qInstallMessageHandler(runningHandler);
