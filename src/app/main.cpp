@@ -1,3 +1,5 @@
+#include "app/commandline.h"
+#include "app/lostdisplay.h"
 #include "app/platformchoice.h"
 #include "app/zirmo.h"
 
@@ -20,9 +22,37 @@ bool isSet(const char *variable)
 }
 
 // Without a display the window toolkit would abort with a trace; say plainly what is missing.
-bool displayAvailable()
+bool displayAvailable(const CommandLine &commandLine)
 {
-    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM") ||
+           !commandLine.platform.isEmpty() || !commandLine.display.isEmpty();
+}
+
+// The display and the platform that the program tries: those of the command line win over the
+// environment's, as in Qt.
+QStringList namedDisplay;
+
+QStringList displayNamed(const CommandLine &commandLine)
+{
+    const auto variable = [](const char *name) {
+        return QStringLiteral("%1=%2").arg(QLatin1String(name),
+                                           QString::fromLocal8Bit(qgetenv(name)));
+    };
+    const auto option = [](const char *name, const QByteArray &value) {
+        return QStringLiteral("%1 %2").arg(QLatin1String(name), QString::fromLocal8Bit(value));
+    };
+    QStringList named;
+    if (isSet("WAYLAND_DISPLAY"))
+        named << variable("WAYLAND_DISPLAY");
+    if (!commandLine.display.isEmpty())
+        named << option("-display", commandLine.display);
+    else if (isSet("DISPLAY"))
+        named << variable("DISPLAY");
+    if (!commandLine.platform.isEmpty())
+        named << option("-platform", commandLine.platform);
+    else if (isSet("QT_QPA_PLATFORM"))
+        named << variable("QT_QPA_PLATFORM");
+    return named;
 }
 
 // A display that is named but cannot be opened makes the toolkit print half a page and abort.
@@ -37,12 +67,6 @@ std::vector<HeldMessage> heldMessages;
 
 void cannotOpenDisplay(const QString &fatal)
 {
-    QStringList named;
-    for (const char *variable : {"WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"}) {
-        if (isSet(variable))
-            named << QStringLiteral("%1=%2").arg(QLatin1String(variable),
-                                                 QString::fromLocal8Bit(qgetenv(variable)));
-    }
     // The plugin loader only repeats that the display failed; the plugins tell why.
     QStringList reasons;
     for (const HeldMessage &message : heldMessages) {
@@ -58,7 +82,7 @@ void cannotOpenDisplay(const QString &fatal)
     const QString line =
         QStringLiteral("zirmo: cannot open a window with %1 (%2); "
                        "start it from a desktop session\n")
-            .arg(named.join(QStringLiteral(", ")), reasons.join(QStringLiteral("; ")));
+            .arg(namedDisplay.join(QStringLiteral(", ")), reasons.join(QStringLiteral("; ")));
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::_Exit(1);
 }
@@ -97,21 +121,26 @@ void passOnHeldMessages()
 
 int main(int argc, char *argv[])
 {
-    if (!displayAvailable()) {
+    const CommandLine commandLine = CommandLine::read(argc, argv);
+    if (commandLine.request != CommandLine::Request::Run)
+        return answer(commandLine);
+    if (!displayAvailable(commandLine)) {
         std::fputs("zirmo: no display to open its windows on; start it from a desktop session "
                    "(DISPLAY or WAYLAND_DISPLAY is not set)\n",
                    stderr);
         return 1;
     }
     choosePlatform(argc, argv);
+    namedDisplay = displayNamed(commandLine);
     // The program's threads besides its own (the display's event reader, the font
     // configuration's reading) allocate little: one heap for all keeps what they leave from
     // being held apart, a heap per thread.
     mallopt(M_ARENA_MAX, 1);
     FontConfigurationReading fontConfiguration;
-    const QtMessageHandler toolkitHandler = qInstallMessageHandler(holdWhileOpeningDisplay);
+    reportLostDisplay(commandLine.display);
+    const QtMessageHandler runningHandler = qInstallMessageHandler(holdWhileOpeningDisplay);
     QApplication application(argc, argv);
-    qInstallMessageHandler(toolkitHandler);
+    qInstallMessageHandler(runningHandler);
     passOnHeldMessages();
     QGuiApplication::setDesktopFileName(QStringLiteral(ZIRMO_APP_ID));
     fontConfiguration.wait();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+// A display that goes away under the running program (its server or the desktop's compositor
+// ends, the session is closed) ends the program in the words of whoever reads it first: Qt's X11
+// or Wayland plugin, or the GTK of the desktop theme that Qt loads under GNOME and Xfce, which
+// says nothing at all on X11. Each is met on its way out, and the program says it in one line of
+// its own and ends with their failure status, 1.
+//
+// Before the application object exists: the toolkit's messages, and GLib's log, which GTK writes
+// to. x11Display is the display named on the command line, if any.
+void reportLostDisplay(const QByteArray &x11Display);
