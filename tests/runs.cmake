@@ -18,6 +18,7 @@ set(zirmo_window_tests
     "^shell_test\\.(windowLeftUnderItsMessage|lateClickOnClosedWindow)$"
     "^shell_test\\.(charTogglesLegend|onTopToggles|howToMessage|tabChainFollowsTable)$"
     "^desktop_test\\.(backgroundFillsTheWorkArea|fixedWindowsKeepTheirSize)$"
+    "^desktop_test\\.titleBarsOfferOnlyTheWindowsButtons$"
     "^desktop_test\\.maximisedFixedWindowsKeepTheirControls$"
     "^desktop_test\\.(broughtUpWindowIsActive|everyExerciseByKeys|accessKeyBeforeAClick)$"
     "^(wordsuffix|sentencesuffix|numbers|verbcloze)_test\\.oneBellPerWrongAnswer$")

@@ -4,11 +4,13 @@
 #include "shell/alap.h"
 #include "shell/sobre.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -51,6 +53,60 @@ QString allowedActions(const QWidget &window)
 {
     return xprop({QStringLiteral("-id"), QString::number(window.winId()),
                   QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+}
+
+// The value of a property as xprop shows it without its type, "NAME = value", or an empty string
+// where the window has no such property ("NAME:  not found.").
+QString propertyOf(const QString &window, const QString &property)
+{
+    const QString said =
+        xprop({QStringLiteral("-notype"), QStringLiteral("-id"), window, property}).trimmed();
+    const QString prefix = property + QStringLiteral(" = ");
+    return said.startsWith(prefix) ? said.mid(prefix.size()) : QString();
+}
+
+// The window manager's own name, as it gives it on its check window: "Openbox", "KWin", "Xfwm4",
+// "Mutter", "Weston WM".
+QString windowManagerName()
+{
+    const QString check =
+        xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            .section(QLatin1Char('#'), 1)
+            .trimmed();
+    return propertyOf(check, QStringLiteral("_NET_WM_NAME")).remove(QLatin1Char('"'));
+}
+
+// The actions that the window manager allows a window once it has shown it, one atom each; none
+// where it names none.
+QStringList allowedActionsOnceShown(QWidget &window)
+{
+    QStringList actions;
+    const auto read = [&] {
+        const QString value =
+            propertyOf(QString::number(window.winId()), QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+        actions = value.isEmpty() ? QStringList() : value.split(QStringLiteral(", "));
+        return !actions.isEmpty();
+    };
+    if (QTest::qWaitForWindowExposed(&window, desktopWaitMs))
+        (void)QTest::qWaitFor(read, desktopWaitMs);
+    return actions;
+}
+
+// Window managers that offer minimise on every window, whatever the window asks: a window could
+// only take it away by a window type of its own (a menu or a toolbar), which would also take it
+// out of Alt+Tab and the taskbar.
+QString minimisesAnyway(const QString &windowManager)
+{
+    // openbox 3.6 reads the Motif hints only for moving and resizing, and takes minimise away
+    // from menus, toolbars, splash screens, docks and desktops alone
+    // (client_setup_default_decor_and_functions).
+    if (windowManager == QLatin1String("Openbox"))
+        return QStringLiteral("openbox offers minimise whatever the window asks");
+    // KWin 5.27 reads no Motif hint for minimise: every normal window or dialog that takes the
+    // keyboard can be minimised (X11Window::isMinimizable).
+    if (windowManager == QLatin1String("KWin"))
+        return QStringLiteral("kwin offers minimise whatever the window asks");
+    return {};
 }
 
 // Qt turns the window manager's device pixels into logical ones: at a scale other than 1 an edge
@@ -168,6 +224,8 @@ private Q_SLOTS:
     void backgroundFillsTheWorkArea();
     void fixedWindowsKeepTheirSize_data();
     void fixedWindowsKeepTheirSize();
+    void titleBarsOfferOnlyTheWindowsButtons_data();
+    void titleBarsOfferOnlyTheWindowsButtons();
     void broughtUpWindowIsActive();
     void maximisedFixedWindowsKeepTheirControls_data();
     void maximisedFixedWindowsKeepTheirControls();
@@ -256,6 +314,66 @@ void WindowManagerTest::fixedWindowsKeepTheirSize()
     QVERIFY2(!actions.isEmpty(), "the window manager names no allowed actions");
     QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE")), qPrintable(actions));
     QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_RESIZE")), qPrintable(actions));
+}
+
+void WindowManagerTest::titleBarsOfferOnlyTheWindowsButtons_data()
+{
+    QTest::addColumn<QString>("window"); // none: a message box, the main menu's How to
+    QTest::addColumn<bool>("minimise");
+    QTest::addColumn<bool>("maximise");
+    QTest::newRow("main menu") << QStringLiteral("alap") << false << false;
+    QTest::newRow("background") << QStringLiteral("hatter") << true << true;
+    for (const char *exercise : {"z03d1", "z03d4", "z03d7", "z03d8"})
+        QTest::newRow(exercise) << QString::fromLatin1(exercise) << false << false;
+    // The start-up window is the same window, with the same title bar.
+    QTest::newRow("about") << QStringLiteral("sobre") << false << false;
+    QTest::newRow("message box") << QString() << false << false;
+}
+
+// The title bar offers minimise and maximise where the window has them and nowhere else, as the
+// window manager records what it offers (_NET_WM_ALLOWED_ACTIONS).
+void WindowManagerTest::titleBarsOfferOnlyTheWindowsButtons()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, minimise);
+    QFETCH(bool, maximise);
+    const QString windowManager = windowManagerName();
+    if (windowManager == QLatin1String("Weston WM"))
+        QSKIP("weston's X11 window manager records no allowed actions");
+    Session session;
+    Zirmo &program = session.program();
+    program.mainMenu().show();
+    QStringList actions;
+    if (window.isEmpty()) {
+        QWidget *menu = waitForWindow(QStringLiteral("alap"));
+        QVERIFY2(menu, "the main menu did not open");
+        auto *how = menu->findChild<QAction *>(QStringLiteral("mnuHow"));
+        QVERIFY(how);
+        session.inspectMessages(
+            [&actions](QMessageBox &box) { actions = allowedActionsOnceShown(box); });
+        how->trigger();
+        QCOMPARE(session.takeMessages().size(), 1);
+    } else {
+        if (window == QLatin1String("sobre"))
+            program.aboutWindow().showAbout();
+        else if (window.startsWith(QLatin1String("z03d"))) // named after its first exercise
+            program.openExercise(window.right(1).toInt(), program.mainMenu());
+        QWidget *open = waitForWindow(window);
+        QVERIFY2(open, qPrintable(window + QStringLiteral(" did not open")));
+        actions = allowedActionsOnceShown(*open);
+    }
+    QVERIFY2(!actions.isEmpty(), "the window manager names no allowed actions");
+    const QString shown = windowManager + QStringLiteral(": ") + actions.join(QStringLiteral(", "));
+
+    const bool offersMinimise = actions.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE"));
+    const QString anyway = minimisesAnyway(windowManager);
+    if (!minimise && !anyway.isEmpty())
+        QEXPECT_FAIL("", qPrintable(anyway), Continue);
+    QVERIFY2(offersMinimise == minimise, qPrintable(shown));
+    const qsizetype maximiseActions =
+        actions.filter(QRegularExpression(QStringLiteral("^_NET_WM_ACTION_MAXIMIZE_(HORZ|VERT)$")))
+            .size();
+    QVERIFY2(maximiseActions == (maximise ? 2 : 0), qPrintable(shown));
 }
 
 // After start-up and after every move, by key or by click, the window brought up is the one the
