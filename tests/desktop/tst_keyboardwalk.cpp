@@ -86,6 +86,9 @@ private:
             } else if (m_deadline.hasExpired()) {
                 m_failure = whyNot(move);
                 m_finished = true;
+                // The test goes on only once the message box's own event loop has ended.
+                while (QWidget *box = openMessageBox())
+                    box->close();
             }
         }
         if (!m_waiting && !m_finished) {
@@ -283,13 +286,29 @@ void KeyboardWalkTest::everyMoveLeavesTheKeyboardWithTheWindowBroughtUp()
         walk.add({QStringLiteral("Close in z03d4"), alt('e'), mainMenu});
     }
 
+    // Every other exercise window, its About and its How to, and the go-to buttons between them.
+    const auto helpOf = [&](const QString &window) {
+        menu(QStringLiteral("Help, About in ") + window, 'h', 'a', QStringLiteral("sobre"));
+        walk.add({QStringLiteral("OK in About over ") + window, alt('o'), window});
+        menu(QStringLiteral("Help, How to... in ") + window, 'h', 'h', box);
+        walk.add({QStringLiteral("Return in the How to box of ") + window, press(Qt::Key_Return),
+                  window});
+    };
     walk.add({QStringLiteral("1 in the main menu"), alt('1'), QStringLiteral("z03d1")});
+    helpOf(QStringLiteral("z03d1"));
     walk.add({QStringLiteral("the go-to button 3 in z03d1"), alt('3'), QStringLiteral("z03d1")});
     walk.add({QStringLiteral("the go-to button 7 in z03d1"), alt('7'), QStringLiteral("z03d7")});
+    helpOf(QStringLiteral("z03d7"));
     walk.add({QStringLiteral("the go-to button 8 in z03d7"), alt('8'), QStringLiteral("z03d8")});
+    helpOf(QStringLiteral("z03d8"));
+    walk.add({QStringLiteral("the go-to button 5 in z03d8"), alt('5'), sentences});
+    walk.add({QStringLiteral("the go-to button 2 in z03d4"), alt('2'), QStringLiteral("z03d1")});
+    walk.add({QStringLiteral("the go-to button 8 in z03d1"), alt('8'), QStringLiteral("z03d8")});
     walk.add({QStringLiteral("Close in z03d8"), alt('e'), mainMenu});
     walk.add({QStringLiteral("End in the main menu"), alt('e'), QString(),
-              [&session] { return session.quits() == 1; }});
+              // Here the program lives on, and a Wayland client repeats the key that ended it
+              // once its window lost the keyboard with the background.
+              [&session] { return session.quits() >= 1; }});
 
     const QString failure = walk.play();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));

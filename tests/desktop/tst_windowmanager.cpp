@@ -355,7 +355,7 @@ void WindowManagerTest::titleBarsOfferOnlyTheWindowsButtons()
         QCOMPARE(session.takeMessages().size(), 1);
     } else {
         if (window == QLatin1String("sobre"))
-            program.aboutWindow().showAbout();
+            program.aboutWindow().showAbout(program.mainMenu());
         else if (window.startsWith(QLatin1String("z03d"))) // named after its first exercise
             program.openExercise(window.right(1).toInt(), program.mainMenu());
         QWidget *open = waitForWindow(window);

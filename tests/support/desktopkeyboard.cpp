@@ -1,7 +1,17 @@
 #include "desktopkeyboard.h"
 
 #include <QByteArray>
+#include <QEvent>
 #include <QGuiApplication>
+
+// Before Xlib, whose KeyPress is a macro.
+bool DesktopKeyboard::PressWatch::eventFilter(QObject *, QEvent *event)
+{
+    // A key that is a shortcut reaches the program as a shortcut override, not as a key press.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+        seen = true;
+    return false;
+}
 
 // Xlib last: its macros (None, Bool, Status...) would clash with Qt's headers.
 #include <X11/XKBlib.h>
@@ -66,9 +76,10 @@ KeySym keySymOf(Qt::Key key)
 
 } // namespace
 
-// Keys go in one at a time from a timer, at a person's pace, while the program's event loop runs:
-// a key is held a moment, so that the program answers its press before its release comes, as it
-// does for a person (weston dismisses a menu whose opening key was let go before it asked).
+// Keys go in one at a time from a timer, at a person's pace, while the program's event loop runs.
+// A key is let go only once the program has had its press, and a moment later, as a person sees
+// the press answered: weston dismisses a menu whose opening key was let go before the program
+// asked for the menu, which a machine held back for a moment would otherwise do.
 void DesktopKeyboard::sendKey(unsigned long sym, bool down, int holdMs)
 {
     const KeyCode code = XKeysymToKeycode(m_x->keys, KeySym(sym));
@@ -83,7 +94,16 @@ void DesktopKeyboard::sendNext()
 {
     if (m_queue.isEmpty())
         return;
+    if (m_pressPending && !m_pressWatch.seen && !m_pressWait.hasExpired()) {
+        m_pace.start(5);
+        return;
+    }
     const QueuedKey key = m_queue.takeFirst();
+    m_pressPending = key.down;
+    m_pressWatch.seen = false;
+    // Within the desktop's delay before a held key repeats (Qt's Wayland client repeats after
+    // 400 ms, the X server after 660 ms).
+    m_pressWait.setRemainingTime(300);
     XTestFakeKeyEvent(m_x->keys, key.code, key.down ? True : False, CurrentTime);
     XSync(m_x->keys, False);
     if (!m_queue.isEmpty())
@@ -118,6 +138,7 @@ Atom atom(Display *display, const char *name)
 DesktopKeyboard::DesktopKeyboard()
 {
     m_pace.setSingleShot(true);
+    qApp->installEventFilter(&m_pressWatch);
     QObject::connect(&m_pace, &QTimer::timeout, [this] { sendNext(); });
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland"))) {

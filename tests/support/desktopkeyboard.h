@@ -5,6 +5,7 @@
 // window manager or compositor hands them to whichever window it has given the keyboard, as it
 // does with a person's keys. On X11 the window manager also says which window that is.
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QString>
 #include <QTimer>
@@ -56,5 +57,12 @@ private:
     };
     QList<QueuedKey> m_queue;
     QTimer m_pace;
+    // Whether the program has had the last key pressed.
+    struct PressWatch : QObject {
+        bool eventFilter(QObject *watched, QEvent *event) override;
+        bool seen = false;
+    } m_pressWatch;
+    bool m_pressPending = false;
+    QDeadlineTimer m_pressWait;
     QString m_unavailable;
 };
