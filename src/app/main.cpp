@@ -1,4 +1,5 @@
 #include "app/platformchoice.h"
+#include "app/singleprogram.h"
 #include "app/zirmo.h"
 
 #include "shell/desktop.h"
@@ -109,6 +110,7 @@ int main(int argc, char *argv[])
     // being held apart, a heap per thread.
     mallopt(M_ARENA_MAX, 1);
     FontConfigurationReading fontConfiguration;
+    SingleProgram singleProgram;
     const QtMessageHandler toolkitHandler = qInstallMessageHandler(holdWhileOpeningDisplay);
     QApplication application(argc, argv);
     qInstallMessageHandler(toolkitHandler);
@@ -117,6 +119,8 @@ int main(int argc, char *argv[])
     fontConfiguration.wait();
     installFontSubstitutions();
     Zirmo program;
+    if (singleProgram.passedToRunningProgram(program))
+        return 0;
     program.start();
     return application.exec();
 }
