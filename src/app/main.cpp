@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/lostdisplay.h"
 #include "app/platformchoice.h"
+#include "app/singleprogram.h"
 #include "app/zirmo.h"
 
 #include "shell/desktop.h"
@@ -138,6 +139,7 @@ int main(int argc, char *argv[])
     mallopt(M_ARENA_MAX, 1);
     FontConfigurationReading fontConfiguration;
     reportLostDisplay(commandLine.display);
+    SingleProgram singleProgram;
     const QtMessageHandler runningHandler = qInstallMessageHandler(holdWhileOpeningDisplay);
     QApplication application(argc, argv);
     qInstallMessageHandler(runningHandler);
@@ -146,6 +148,8 @@ int main(int argc, char *argv[])
     fontConfiguration.wait();
     installFontSubstitutions();
     Zirmo program;
+    if (singleProgram.passedToRunningProgram(program))
+        return 0;
     program.start();
     return application.exec();
 }

@@ -9,6 +9,9 @@
 #include "verbcloze/z03d8.h"
 #include "wordsuffix/z03d1.h"
 
+#include <QApplication>
+#include <QWindow>
+
 #include <algorithm>
 
 Zirmo::Zirmo()
@@ -17,6 +20,12 @@ Zirmo::Zirmo()
       m_z03d4(std::make_unique<z03d4>(*this)), m_z03d7(std::make_unique<z03d7>(*this)),
       m_z03d8(std::make_unique<z03d8>(*this))
 {
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+        for (const Form *form : keyboardForms()) {
+            if (window && form->widget() && form->widget()->windowHandle() == window)
+                m_lastActive = form->widget();
+        }
+    });
 }
 
 Zirmo::~Zirmo() = default;
@@ -42,6 +51,26 @@ ExerciseForm &Zirmo::exerciseWindow(int exercise) const
     default:
         return *m_z03d8;
     }
+}
+
+std::array<const Form *, 6> Zirmo::keyboardForms() const
+{
+    // The start-up and About window first: as About it opens over the window that opened it.
+    return {m_sobre.get(), m_alap.get(),  m_z03d1.get(),
+            m_z03d4.get(), m_z03d7.get(), m_z03d8.get()};
+}
+
+QWidget *Zirmo::keyboardWindow() const
+{
+    if (QWidget *message = QApplication::activeModalWidget())
+        return message;
+    if (m_lastActive && m_lastActive->isVisible())
+        return m_lastActive;
+    for (const Form *form : keyboardForms()) {
+        if (form->isOpen() && form->widget()->isVisible())
+            return form->widget();
+    }
+    return nullptr;
 }
 
 bool Zirmo::anyFormOpen() const

@@ -2,7 +2,12 @@
 
 #include "shell/program.h"
 
+#include <QPointer>
+
+#include <array>
 #include <memory>
+
+class QWidget;
 
 class z03d1;
 class z03d4;
@@ -30,10 +35,18 @@ public:
     z03d7 &numbersWindow() const { return *m_z03d7; }
     z03d8 &verbClozeWindow() const { return *m_z03d8; }
 
+    // The window that the program gives the keyboard to: a message box open over its windows,
+    // else the one of its windows that had the keyboard last, else the window brought up (the
+    // About window over the main menu or an exercise window); none once the program is ending.
+    QWidget *keyboardWindow() const;
+
 protected:
     bool anyFormOpen() const override;
 
 private:
+    // The windows that take the keyboard; the background does not.
+    std::array<const Form *, 6> keyboardForms() const;
+
     std::unique_ptr<sobre> m_sobre;
     std::unique_ptr<alap> m_alap;
     std::unique_ptr<hatter> m_hatter;
@@ -41,4 +54,5 @@ private:
     std::unique_ptr<z03d4> m_z03d4;
     std::unique_ptr<z03d7> m_z03d7;
     std::unique_ptr<z03d8> m_z03d8;
+    QPointer<QWidget> m_lastActive;
 };

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void windowLeftUnderItsMessage();
     void lateClickOnClosedWindow_data();
     void lateClickOnClosedWindow();
+    void keyboardWindowIsTheOneInFront();
 };
 
 void NavigationTest::everyGotoButton_data()
@@ -419,6 +420,42 @@ void NavigationTest::lateClickOnClosedWindow()
     QStringList expected{after, QStringLiteral("hatter")};
     expected.sort();
     QCOMPARE(openWindowNames(), expected);
+}
+
+// The window that a second start brings forward: the start-up window, the main menu after the
+// hand-over, About over the main menu while it has the keyboard and the main menu once it has it
+// back, an exercise window, and a message box over it.
+void NavigationTest::keyboardWindowIsTheOneInFront()
+{
+    Session session;
+    Zirmo &program = session.program();
+    program.start();
+    QCOMPARE(program.keyboardWindow(), openWindow(QStringLiteral("sobre")));
+    QTRY_VERIFY_WITH_TIMEOUT(openWindow(QStringLiteral("alap")), desktopWaitMs);
+    QWidget *menu = openWindow(QStringLiteral("alap"));
+    QTRY_COMPARE_WITH_TIMEOUT(program.keyboardWindow(), menu, desktopWaitMs);
+
+    program.aboutWindow().showAbout(program.mainMenu());
+    QWidget *about = openWindow(QStringLiteral("sobre"));
+    QVERIFY(about);
+    about->activateWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), about, desktopWaitMs);
+    QCOMPARE(program.keyboardWindow(), about);
+    program.mainMenu().show();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), menu, desktopWaitMs);
+    QCOMPARE(program.keyboardWindow(), menu);
+    QVERIFY(openWindow(QStringLiteral("sobre")));
+    clickOn(controlOf<QPushButton>(QStringLiteral("sobre"), QStringLiteral("Command1")));
+
+    QWidget *exercise = openFromMainMenu(session, 1);
+    QVERIFY(exercise);
+    QCOMPARE(program.keyboardWindow(), exercise);
+    bool messageInFront = false;
+    session.inspectMessages(
+        [&](QMessageBox &box) { messageInFront = program.keyboardWindow() == &box; });
+    exercise->findChild<QAction *>(QStringLiteral("mnuHow"))->trigger();
+    QCOMPARE(session.takeMessages().size(), 1);
+    QVERIFY(messageInFront);
 }
 
 ZIRMO_TEST_CLASS(NavigationTest)
