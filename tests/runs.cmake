@@ -6,10 +6,10 @@
 set(zirmo_launcher "")
 set(zirmo_platform "")
 # A Wayland display run (mutter-wayland, mutter-xwayland, weston, weston-xwayland) starts only the
-# tests about windows: start-up, navigation, the frame, the window manager's view and one
-# keyboard-only run of every exercise, and the bell of a wrong answer in each drill, heard as the X
-# server's bell with XWayland and as the sound theme's bell without. Regular expressions of test
-# names; extend them here.
+# tests about windows: start-up, navigation, the frame, the window manager's view, one
+# keyboard-only run of every exercise and the walk on the desktop's own keyboard, and the bell of a
+# wrong answer in each drill, heard as the X server's bell with XWayland and as the sound theme's
+# bell without. Regular expressions of test names; extend them here.
 set(zirmo_window_tests
     "^shell_test\\.(startHandsOverToMainMenu|hourglassFollowsFirstPaint)$"
     "^shell_test\\.(handOverWaitsForInformationMessage|centredPosition)$"
@@ -21,6 +21,7 @@ set(zirmo_window_tests
     "^desktop_test\\.titleBarsOfferOnlyTheWindowsButtons$"
     "^desktop_test\\.maximisedFixedWindowsKeepTheirControls$"
     "^desktop_test\\.(broughtUpWindowIsActive|everyExerciseByKeys|accessKeyBeforeAClick)$"
+    "^desktop_test\\.everyMoveLeavesTheKeyboardWithTheWindowBroughtUp$"
     "^(wordsuffix|sentencesuffix|numbers|verbcloze)_test\\.oneBellPerWrongAnswer$")
 set(zirmo_run_only "")
 set(zirmo_run_skip "")
