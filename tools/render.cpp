@@ -4,10 +4,10 @@
 #include "render.h"
 
 #include "app/zirmo.h"
-#include "shell/alap.h"
-#include "shell/desktop.h"
-#include "shell/exerciseform.h"
-#include "shell/sobre.h"
+#include "shell/desktop/fonts.h"
+#include "shell/windows/alap.h"
+#include "shell/windows/exerciseform.h"
+#include "shell/windows/sobre.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "render.h"
 
 #include "app/zirmo.h"
-#include "shell/alap.h"
-#include "shell/exerciseform.h"
+#include "shell/windows/alap.h"
+#include "shell/windows/exerciseform.h"
 #include "wordsuffix/wordbanks.h"
 
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 
 #include "app/zirmo.h"
 #include "sentencesuffix/sentencebanks.h"
-#include "shell/alap.h"
-#include "shell/exerciseform.h"
+#include "shell/windows/alap.h"
+#include "shell/windows/exerciseform.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -5,8 +5,8 @@
 
 #include "app/zirmo.h"
 #include "numbers/numberitems.h"
-#include "shell/alap.h"
-#include "shell/exerciseform.h"
+#include "shell/windows/alap.h"
+#include "shell/windows/exerciseform.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

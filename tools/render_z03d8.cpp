@@ -4,8 +4,8 @@
 #include "render.h"
 
 #include "app/zirmo.h"
-#include "shell/alap.h"
-#include "shell/exerciseform.h"
+#include "shell/windows/alap.h"
+#include "shell/windows/exerciseform.h"
 #include "verbcloze/clozetext.h"
 
 #include <QComboBox>

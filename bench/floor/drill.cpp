@@ -5,9 +5,9 @@
 #include "answering.h"
 
 #include "app/zirmo.h"
-#include "shell/alap.h"
-#include "shell/desktop.h"
-#include "shell/exerciseform.h"
+#include "shell/desktop/fonts.h"
+#include "shell/windows/alap.h"
+#include "shell/windows/exerciseform.h"
 #include "wordsuffix/wordbanks.h"
 
 #include <QAbstractButton>

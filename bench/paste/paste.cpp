@@ -4,9 +4,9 @@
 // Usage: QT_QPA_PLATFORM=offscreen zirmo_bench_paste [repeats]
 
 #include "app/zirmo.h"
-#include "shell/alap.h"
-#include "shell/desktop.h"
-#include "shell/exerciseform.h"
+#include "shell/desktop/fonts.h"
+#include "shell/windows/alap.h"
+#include "shell/windows/exerciseform.h"
 
 #include <QApplication>
 #include <QClipboard>

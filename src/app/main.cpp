@@ -4,7 +4,7 @@
 #include "app/singleprogram.h"
 #include "app/zirmo.h"
 
-#include "shell/desktop.h"
+#include "shell/desktop/fonts.h"
 
 #include <QApplication>
 #include <QStringList>

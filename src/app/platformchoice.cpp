@@ -1,6 +1,6 @@
 #include "platformchoice.h"
 
-#include "shell/desktop.h"
+#include "shell/desktop/platform.h"
 
 PlatformSetting PlatformSetting::fromEnvironment()
 {

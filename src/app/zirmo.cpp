@@ -1,8 +1,8 @@
 #include "zirmo.h"
 
-#include "shell/alap.h"
-#include "shell/hatter.h"
-#include "shell/sobre.h"
+#include "shell/windows/alap.h"
+#include "shell/windows/hatter.h"
+#include "shell/windows/sobre.h"
 
 #include "numbers/z03d7.h"
 #include "sentencesuffix/z03d4.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/program.h"
+#include "shell/windows/program.h"
 
 #include <QPointer>
 

@@ -4,7 +4,7 @@
 // write for it, and the noun that follows the gap, index for index. Keys are fixed strings; no
 // number is turned into words by rule.
 
-#include "shell/firstattemptrun.h"
+#include "shell/runs/firstattemptrun.h"
 
 #include <QStringView>
 

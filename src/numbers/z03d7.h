@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/exerciseform.h"
-#include "shell/firstattemptrun.h"
+#include "shell/runs/firstattemptrun.h"
+#include "shell/windows/exerciseform.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "sentencerun.h"
 
-#include "shell/randomdraw.h"
+#include "shell/runs/randomdraw.h"
 
 SentenceRun::SentenceRun(RandomDraw &random) : m_random(random) {}
 

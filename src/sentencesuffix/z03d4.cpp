@@ -1,11 +1,14 @@
 #include "z03d4.h"
 
-#include "shell/answerbox.h"
-#include "shell/answers.h"
-#include "shell/controls.h"
-#include "shell/desktop.h"
-#include "shell/logbox.h"
-#include "shell/program.h"
+#include "shell/desktop/fonts.h"
+#include "shell/kit/answerbox.h"
+#include "shell/kit/answers.h"
+#include "shell/kit/colours.h"
+#include "shell/kit/controls.h"
+#include "shell/kit/logbox.h"
+#include "shell/kit/twips.h"
+#include "shell/windows/guard.h"
+#include "shell/windows/program.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sentencerun.h"
-#include "shell/exerciseform.h"
+#include "shell/windows/exerciseform.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "clozerun.h"
 
-#include "shell/exerciseform.h"
+#include "shell/windows/exerciseform.h"
 
 #include <QString>
 

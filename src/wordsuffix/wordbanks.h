@@ -3,7 +3,7 @@
 // The material of exercises 1 to 3: for each exercise its base words (the prompts) and the
 // suffixed forms the learner must produce (the keys), index for index.
 
-#include "shell/firstattemptrun.h"
+#include "shell/runs/firstattemptrun.h"
 
 #include <QStringView>
 

@@ -2,7 +2,7 @@
 #include "testmain.h"
 #include "windowtour.h"
 
-#include "shell/controls.h"
+#include "shell/kit/controls.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

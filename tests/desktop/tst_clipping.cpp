@@ -5,9 +5,9 @@
 
 #include "numbers/numberitems.h"
 #include "sentencesuffix/sentencebanks.h"
-#include "shell/alap.h"
-#include "shell/exerciseform.h"
-#include "shell/sobre.h"
+#include "shell/windows/alap.h"
+#include "shell/windows/exerciseform.h"
+#include "shell/windows/sobre.h"
 #include "wordsuffix/wordbanks.h"
 
 #include <QPlainTextEdit>

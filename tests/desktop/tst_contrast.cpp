@@ -3,8 +3,9 @@
 #include "textfit.h"
 #include "windowtour.h"
 
-#include "shell/controls.h"
-#include "shell/desktop.h"
+#include "shell/desktop/fonts.h"
+#include "shell/kit/colours.h"
+#include "shell/kit/controls.h"
 
 #include <QAbstractButton>
 #include <QApplication>

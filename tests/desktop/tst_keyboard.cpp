@@ -6,7 +6,7 @@
 #include "numbers/z03d7.h"
 #include "sentencesuffix/sentencebanks.h"
 #include "sentencesuffix/z03d4.h"
-#include "shell/alap.h"
+#include "shell/windows/alap.h"
 #include "verbcloze/clozetext.h"
 #include "wordsuffix/wordbanks.h"
 #include "wordsuffix/z03d1.h"

@@ -5,7 +5,7 @@
 #include "app/zirmo.h"
 #include "sentencesuffix/sentencebanks.h"
 #include "sentencesuffix/z03d4.h"
-#include "shell/stacking.h"
+#include "shell/desktop/stacking.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "shell/controls.h"
+#include "shell/kit/controls.h"
 
 #include <QImage>
 #include <QSvgRenderer>

@@ -1,8 +1,8 @@
 #include "session.h"
 #include "testmain.h"
 
-#include "shell/alap.h"
-#include "shell/sobre.h"
+#include "shell/windows/alap.h"
+#include "shell/windows/sobre.h"
 
 #include <QAction>
 #include <QApplication>

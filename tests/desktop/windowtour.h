@@ -5,9 +5,9 @@
 
 #include "session.h"
 
-#include "shell/alap.h"
-#include "shell/exerciseform.h"
-#include "shell/sobre.h"
+#include "shell/windows/alap.h"
+#include "shell/windows/exerciseform.h"
+#include "shell/windows/sobre.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -2,7 +2,8 @@
 #include "learner.h"
 #include "testmain.h"
 
-#include "shell/desktop.h"
+#include "shell/desktop/fonts.h"
+#include "shell/kit/twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 #include "learner.h"
 #include "testmain.h"
 
-#include "shell/form.h"
+#include "shell/windows/form.h"
 
 #include <QAction>
 #include <QApplication>

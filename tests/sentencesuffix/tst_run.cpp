@@ -4,7 +4,7 @@
 #include "testmain.h"
 
 #include "sentencesuffix/sentencerun.h"
-#include "shell/randomdraw.h"
+#include "shell/runs/randomdraw.h"
 
 #include <QList>
 #include <QTest>

@@ -5,9 +5,9 @@
 
 #include "session.h"
 
-#include "shell/alap.h"
-#include "shell/controls.h"
-#include "shell/sobre.h"
+#include "shell/kit/controls.h"
+#include "shell/windows/alap.h"
+#include "shell/windows/sobre.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "testmain.h"
 
 #include "numbers/numberitems.h"
-#include "shell/firstattemptrun.h"
-#include "shell/randomdraw.h"
+#include "shell/runs/firstattemptrun.h"
+#include "shell/runs/randomdraw.h"
 #include "wordsuffix/wordbanks.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 #include "shellfixture.h"
 #include "testmain.h"
 
-#include "shell/controls.h"
+#include "shell/kit/controls.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "session.h"
 #include "testmain.h"
 
-#include "shell/keyfilter.h"
-#include "shell/module1.h"
+#include "shell/windows/keyfilter.h"
+#include "shell/windows/module1.h"
 #include "wordsuffix/z03d1.h"
 
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "session.h"
 #include "testmain.h"
 
-#include "shell/desktop.h"
-#include "shell/logbox.h"
+#include "shell/desktop/fonts.h"
+#include "shell/kit/logbox.h"
 
 #include <QScreen>
 #include <QScrollBar>

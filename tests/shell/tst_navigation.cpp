@@ -2,7 +2,7 @@
 #include "shellfixture.h"
 #include "testmain.h"
 
-#include "shell/exerciseform.h"
+#include "shell/windows/exerciseform.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "session.h"
 #include "testmain.h"
 
-#include "shell/answerbox.h"
-#include "shell/desktop.h"
-#include "shell/form.h"
-#include "shell/logbox.h"
+#include "shell/desktop/fonts.h"
+#include "shell/kit/answerbox.h"
+#include "shell/kit/logbox.h"
+#include "shell/windows/form.h"
 
 #include <QAbstractButton>
 #include <QApplication>

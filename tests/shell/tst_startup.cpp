@@ -2,7 +2,7 @@
 #include "shellfixture.h"
 #include "testmain.h"
 
-#include "shell/module1.h"
+#include "shell/windows/module1.h"
 
 #include <QPointer>
 #include <QScreen>

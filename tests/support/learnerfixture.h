@@ -6,8 +6,8 @@
 
 #include "session.h"
 
-#include "shell/alap.h"
-#include "shell/exerciseform.h"
+#include "shell/windows/alap.h"
+#include "shell/windows/exerciseform.h"
 
 #include <QApplication>
 #include <QLabel>

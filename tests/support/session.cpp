@@ -1,6 +1,6 @@
 #include "session.h"
 
-#include "shell/desktop.h"
+#include "shell/desktop/fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,8 @@
 #include "learner.h"
 #include "testmain.h"
 
-#include "shell/desktop.h"
+#include "shell/desktop/fonts.h"
+#include "shell/kit/twips.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>

@@ -3,7 +3,7 @@
 #include "invariants.h"
 
 #include "app/zirmo.h"
-#include "shell/form.h"
+#include "shell/windows/form.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -1,11 +1,11 @@
 #include "invariants.h"
 
 #include "app/zirmo.h"
-#include "shell/alap.h"
-#include "shell/exerciseform.h"
-#include "shell/hatter.h"
-#include "shell/sobre.h"
-#include "shell/stacking.h"
+#include "shell/desktop/stacking.h"
+#include "shell/windows/alap.h"
+#include "shell/windows/exerciseform.h"
+#include "shell/windows/hatter.h"
+#include "shell/windows/sobre.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "exerciser.h"
 
-#include "shell/desktop.h"
+#include "shell/desktop/fonts.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "readymade.h"
+#include "shell/kit/readymade.h"
 
 SSPanel::SSPanel(QWidget *parent) : QLabel(parent)
 {

@@ -1,10 +1,12 @@
-#include "exerciseform.h"
+#include "shell/windows/exerciseform.h"
 
-#include "controls.h"
-#include "desktop.h"
-#include "program.h"
-#include "sobre.h"
-#include "stacking.h"
+#include "shell/desktop/fonts.h"
+#include "shell/desktop/stacking.h"
+#include "shell/kit/colours.h"
+#include "shell/kit/controls.h"
+#include "shell/kit/twips.h"
+#include "shell/windows/program.h"
+#include "shell/windows/sobre.h"
 
 #include <QAction>
 #include <QLabel>

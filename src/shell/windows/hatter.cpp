@@ -1,8 +1,8 @@
-#include "hatter.h"
+#include "shell/windows/hatter.h"
 
-#include "desktop.h"
-#include "program.h"
-#include "stacking.h"
+#include "shell/desktop/stacking.h"
+#include "shell/kit/colours.h"
+#include "shell/windows/program.h"
 
 FormWidget *hatter::build()
 {

@@ -1,6 +1,6 @@
-#include "stacking.h"
+#include "shell/desktop/stacking.h"
 
-#include "desktop.h"
+#include "shell/desktop/platform.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "answerbox.h"
+#include "shell/kit/answerbox.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

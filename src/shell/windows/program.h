@@ -1,16 +1,15 @@
 #pragma once
 
-#include "keyfilter.h"
-#include "module1.h"
-#include "randomdraw.h"
+#include "shell/desktop/bell.h"
+#include "shell/runs/randomdraw.h"
+#include "shell/windows/keyfilter.h"
+#include "shell/windows/module1.h"
 
 #include <QIcon>
 #include <QObject>
 
 #include <functional>
 #include <memory>
-
-struct ca_context;
 
 class Form;
 class ExerciseForm;
@@ -75,10 +74,6 @@ private:
     std::unique_ptr<QObject> m_buttonKeys;
     std::function<void()> m_quitHandler;
     RandomDraw m_randomDraw;
-    struct SoundContextDeleter {
-        void operator()(ca_context *context) const;
-    };
-    // Opened at the first bell that needs it, and kept, so that later bells play at once.
-    std::unique_ptr<ca_context, SoundContextDeleter> m_sounds;
+    Bell m_bell;
     int m_beeps = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls.h"
-#include "form.h"
+#include "shell/kit/controls.h"
+#include "shell/windows/form.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,11 +1,13 @@
-#include "sobre.h"
+#include "shell/windows/sobre.h"
 
-#include "alap.h"
-#include "controls.h"
-#include "desktop.h"
-#include "program.h"
-#include "readymade.h"
-#include "stacking.h"
+#include "shell/desktop/fonts.h"
+#include "shell/desktop/stacking.h"
+#include "shell/kit/colours.h"
+#include "shell/kit/controls.h"
+#include "shell/kit/readymade.h"
+#include "shell/kit/twips.h"
+#include "shell/windows/alap.h"
+#include "shell/windows/program.h"
 
 #include <QTimer>
 #include <QWindow>

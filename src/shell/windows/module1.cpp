@@ -1,6 +1,8 @@
-#include "module1.h"
+#include "shell/windows/module1.h"
 
-#include "desktop.h"
+#include "shell/kit/twips.h"
+#include "shell/windows/guard.h"
+#include "shell/windows/keyfilter.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -32,4 +34,16 @@ void Module1::centerform(QWidget &form)
         float(Twips::fromPixels(screenSize.width())), float(Twips::fromPixels(screenSize.height())),
         float(Twips::fromPixels(formSize.width())), float(Twips::fromPixels(formSize.height())));
     form.move(Twips::toPixels(centred.left), Twips::toPixels(centred.top));
+}
+
+void Module1::hunchar(int &keyAscii)
+{
+    guarded([&] {
+        for (const KeySubstitution &row : hungarianKeyTable) {
+            if (keyAscii == row.typed) {
+                keyAscii = row.replacement;
+                return;
+            }
+        }
+    });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "shell/windows/form.h"
 
 #include <QPointer>
 

@@ -1,12 +1,15 @@
-#include "alap.h"
+#include "shell/windows/alap.h"
 
-#include "controls.h"
-#include "desktop.h"
-#include "hatter.h"
-#include "program.h"
-#include "readymade.h"
-#include "sobre.h"
-#include "stacking.h"
+#include "shell/desktop/fonts.h"
+#include "shell/desktop/messagebox.h"
+#include "shell/desktop/stacking.h"
+#include "shell/kit/colours.h"
+#include "shell/kit/controls.h"
+#include "shell/kit/readymade.h"
+#include "shell/kit/twips.h"
+#include "shell/windows/hatter.h"
+#include "shell/windows/program.h"
+#include "shell/windows/sobre.h"
 
 #include <QMenuBar>
 

@@ -1,6 +1,6 @@
-#include "firstattemptrun.h"
+#include "shell/runs/firstattemptrun.h"
 
-#include "randomdraw.h"
+#include "shell/runs/randomdraw.h"
 
 #include <algorithm>
 #include <utility>

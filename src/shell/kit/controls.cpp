@@ -1,6 +1,4 @@
-#include "controls.h"
-
-#include "desktop.h"
+#include "shell/kit/controls.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "answers.h"
+#include "shell/kit/answers.h"
 
 #include <QTextDocument>
 

@@ -1,4 +1,4 @@
-#include "logbox.h"
+#include "shell/kit/logbox.h"
 
 #include <QPlainTextDocumentLayout>
 #include <QSignalBlocker>

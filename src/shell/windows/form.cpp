@@ -1,9 +1,9 @@
-#include "form.h"
+#include "shell/windows/form.h"
 
-#include "desktop.h"
-#include "hatter.h"
-#include "program.h"
-#include "stacking.h"
+#include "shell/desktop/messagebox.h"
+#include "shell/desktop/stacking.h"
+#include "shell/windows/hatter.h"
+#include "shell/windows/program.h"
 
 #include <QCloseEvent>
 #include <QDialog>

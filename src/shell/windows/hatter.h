@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "shell/windows/form.h"
 
 // The background window that fills the screen behind the main menu and the exercises.
 class hatter : public Form {

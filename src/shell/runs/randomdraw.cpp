@@ -1,4 +1,4 @@
-#include "randomdraw.h"
+#include "shell/runs/randomdraw.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,6 @@
-#include "keyfilter.h"
+#include "shell/windows/keyfilter.h"
 
-#include "desktop.h"
-#include "module1.h"
+#include "shell/windows/module1.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -30,18 +29,6 @@ const KeySubstitution hungarianKeyTable[18] = {
     {125, 218}, // }  Ú
     {43, 211},  // +  Ó
 };
-
-void Module1::hunchar(int &keyAscii)
-{
-    guarded([&] {
-        for (const KeySubstitution &row : hungarianKeyTable) {
-            if (keyAscii == row.typed) {
-                keyAscii = row.replacement;
-                return;
-            }
-        }
-    });
-}
 
 namespace {
 // The upper half of Windows-1250, from 0x80 on; 0 marks the five codes the code page leaves
