@@ -26,29 +26,8 @@ const ExerciseFrameLayout &frameLayout()
     static const ExerciseFrameLayout layout{
         .background = QColor(0xCE, 0xDD, 0xDD),
         .formFont = windowFont("MS Sans Serif", 8.25),
-        .charButton = QStringLiteral("Command11"),
-        .charGeometry = Twips::rect(0, 5280, 735, 495),
-        .legendLabel = QStringLiteral("Label6"),
-        .legendGeometry = Twips::rect(720, 5400, 8415, 375),
-        .legendText = FrameTexts::legendSpaced(),
-        .legendTextColour = QColor(0x00, 0x00, 0xFF),
-        .legendBackground = QColor(0xFF, 0xFF, 0xFF),
-        .legendFont = windowFont("MS Sans Serif", 12),
-        .legendWordWrap = true,
-        .charFocusesAnswer = true,
         .howToFirstPart = FrameTexts::howToGap(),
-        .howToFocusesText1 = false,
         .aboutItem = QStringLiteral("mnuabout"),
-        .gotoButtons = {QStringLiteral("Command10"), QStringLiteral("Command5"),
-                        QStringLiteral("Command13"), QStringLiteral("Command16"),
-                        QStringLiteral("Command7"), QStringLiteral("Command15"),
-                        QStringLiteral("Command8"), QStringLiteral("Command14")},
-        .gotoLefts = {6840, 7440, 8040, 8640},
-        .gotoWidth = 615,
-        .gotoHeadingTopLeft = QPoint(4680, 120),
-        .gotoHeadingColour = QColor(),
-        .closeCaption = QStringLiteral("Clos&e"),
-        .closeGeometry = Twips::rect(2160, 0, 1095, 495),
     };
     return layout;
 }
@@ -77,14 +56,6 @@ QString collapseSpaces(const QString &text, qsizetype width)
     return collapsed;
 }
 
-// The look of a box of the line: the text wraps at its width, centred, with no scroll bars, and
-// Tab moves on to the next control as in every other box.
-void setLineLook(QPlainTextEdit &box)
-{
-    box.setTabChangesFocus(true);
-    setOneLineLook(box, Qt::AlignHCenter, QTextOption::WrapAtWordBoundaryOrAnywhere);
-}
-
 const NumberItems::Item &itemAt(int index)
 {
     return NumberItems::items.at(std::size_t(index));
@@ -92,131 +63,162 @@ const NumberItems::Item &itemAt(int index)
 } // namespace
 
 z03d7::z03d7(Program &program)
-    : ExerciseForm(program, QStringLiteral("z03d7"), frameLayout()),
+    : ExerciseForm(program, QStringLiteral("z03d7"), frameLayout(), {.charFocusesAnswer = true}),
       m_run(NumberItems::runRules(), program.randomDraw())
 {
 }
 
 z03d7::~z03d7() = default;
 
-void z03d7::buildExercise(QWidget &client)
+const FrameControls &z03d7::buildExercise(QWidget &client)
 {
-    const QFont buttonFont = windowFont("MS Sans Serif", 9.75);
-    const QFont boxFont = windowFont("MS Serif", 13.5);
-    const QFont arial = windowFont("Arial", 12);
+    using K = Kept<View>;
+    using Frame = FrameRows<View>;
+    constexpr FontSpec buttonFont{"MS Sans Serif", 9.75};
+    constexpr FontSpec boxFont{"MS Serif", 13.5};
+    constexpr FontSpec arial{"Arial", 12};
+    // The boxes of the line wrap their text at their width, centred, with no scroll bars, and
+    // Tab moves on to the next control as in every other box.
+    constexpr auto lineWrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    // Buttons and boxes lie over the labels they touch; the numeral lies over its plate.
+    static const ControlTable<View> table{
+        .rows =
+            {
+                {K::in<&View::start>,
+                 {.kind = ControlKind::Button,
+                  .name = "Command1",
+                  .text = "&Start",
+                  .place = Twips::rect(0, 0, 1095, 495),
+                  .font = buttonFont,
+                  .background = Colour::window()}},
+                {K::in<&View::solution>,
+                 {.kind = ControlKind::Button,
+                  .name = "Command4",
+                  .text = "Sol&ution",
+                  .place = Twips::rect(1080, 0, 1095, 495),
+                  .font = buttonFont,
+                  .background = Colour::window(),
+                  .disabled = true}},
+                Frame::close("Clos&e", Twips::rect(2160, 0, 1095, 495)),
+                Frame::gotoButton<1>("Command10", 6840, 615),
+                Frame::gotoButton<2>("Command5", 7440, 615),
+                Frame::gotoButton<3>("Command13", 8040, 615),
+                Frame::gotoButton<4>("Command16", 8640, 615),
+                Frame::gotoButton<5>("Command7", 6840, 615),
+                Frame::gotoButton<6>("Command15", 7440, 615),
+                Frame::gotoButton<7>("Command8", 8040, 615),
+                Frame::gotoButton<8>("Command14", 8640, 615),
+                {K::in<&View::next>,
+                 {.kind = ControlKind::Button,
+                  .name = "Command2",
+                  .text = "&Next",
+                  .place = Twips::rect(3600, 4560, 1215, 495),
+                  .font = buttonFont,
+                  .background = Colour::window(),
+                  .disabled = true}},
+                {K::in<&View::plus>,
+                 {.kind = ControlKind::Button,
+                  .name = "Command9",
+                  .text = "&Plus",
+                  .place = Twips::rect(7320, 4800, 735, 495),
+                  .font = buttonFont}},
+                Frame::charButton("Command11", Twips::rect(0, 5280, 735, 495)),
+                {K::in<&View::log>,
+                 {.kind = ControlKind::LogBox,
+                  .name = "Text3",
+                  .place = Twips::rect(240, 1080, 8655, 2535),
+                  .font = boxFont,
+                  .tabMovesOn = true,
+                  .accessibleName = "Numbers answered"}},
+                {K::in<&View::answer>,
+                 {.kind = ControlKind::AnswerBox,
+                  .name = "Text2",
+                  .place = Twips::rect(1080, 3840, 3255, 495),
+                  .font = boxFont,
+                  .background = Colour::of(0xFFFFFF),
+                  .foreground = Colour::of(0x000000),
+                  .alignment = Qt::AlignHCenter,
+                  .wrap = lineWrap,
+                  .tabMovesOn = true,
+                  .typed = true,
+                  .accessibleName = "The number in words"}},
+                {K::in<&View::noun>,
+                 {.kind = ControlKind::TextBox,
+                  .name = "Text1",
+                  .place = Twips::rect(4320, 3840, 2175, 495),
+                  .font = boxFont,
+                  .alignment = Qt::AlignHCenter,
+                  .wrap = lineWrap,
+                  .readOnly = true,
+                  .keyboardSelects = true,
+                  .tabMovesOn = true,
+                  .accessibleName = "Noun after the number",
+                  .namedByContents = true}},
+                {K::in<&View::numeral>,
+                 {.kind = ControlKind::Label,
+                  .name = "Label8",
+                  .place = Twips::rect(150, 3840, 750, 495),
+                  .font = {"MS Sans Serif", 13.5},
+                  .background = Colour::of(0xFFFFFF),
+                  .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                  .border = true,
+                  .accessibleName = numeralName}},
+                {K::in<&View::plate>,
+                 {.kind = ControlKind::Image,
+                  .name = "Image1",
+                  .place = Twips::rect(60, 3735, 945, 720),
+                  .border = true,
+                  .hidden = true,
+                  .accessibleName = "Plate: the number is a name here",
+                  .picture = ":/plate.svg"}},
+                Frame::heading(4680, 120),
+                {K::in<&View::number>,
+                 {.kind = ControlKind::Label,
+                  .name = "Label7",
+                  .place = Twips::rect(120, 600, 375, 375),
+                  .font = arial}},
+                {K::in<&View::title>,
+                 {.kind = ControlKind::Label,
+                  .name = "Label2",
+                  .text = "Write the numbers in words.",
+                  .place = Twips::rect(480, 600, 4095, 375),
+                  .font = arial}},
+                {K::in<&View::hint>,
+                 {.kind = ControlKind::Label,
+                  .name = "Label5",
+                  .text = " If you want to practise with an extended variant  of this exercise, "
+                          "click the \"Plus\" button:",
+                  .place = Twips::rect(6600, 3720, 2535, 1095),
+                  .font = buttonFont,
+                  .background = Colour::of(0xC0FFC0),
+                  .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                  .border = true}},
+                Frame::legend("Label6", Twips::rect(720, 5400, 8415, 375),
+                              FrameTexts::legendSpaced(), {"MS Sans Serif", 12},
+                              Colour::of(0x0000FF), Colour::of(0xFFFFFF), true),
+            },
+        // Labels hold their places but take no focus; the empty label of place 12 is not made.
+        .tabOrder = {"Label2",    "Command1", "Text1",     "Text2",     "Command2", "Command3",
+                     "Command4",  "Label4",   "Command5",  "Command7",  "Command8", "Command10",
+                     "Command9",  "Label5",   "Label6",    "Command11", "Text3",    "Command14",
+                     "Command15", "Label7",   "Command13", "Command16", "Label8"},
+    };
+
     auto view = std::make_unique<View>();
-
-    QPushButton *start = addButton(&client, QStringLiteral("Command1"), QStringLiteral("&Start"),
-                                   Twips::rect(0, 0, 1095, 495), buttonFont);
-    setColours(*start, windowColour());
-    connect(start, &QPushButton::clicked, this, &z03d7::Command1_Click);
-    view->start = start;
-
-    QPushButton *solution =
-        addButton(&client, QStringLiteral("Command4"), QStringLiteral("Sol&ution"),
-                  Twips::rect(1080, 0, 1095, 495), buttonFont);
-    setColours(*solution, windowColour());
-    solution->setEnabled(false);
-    connect(solution, &QPushButton::clicked, this, &z03d7::Command4_Click);
-    view->solution = solution;
-
-    view->number = addLabel(&client, QStringLiteral("Label7"), QString(),
-                            Twips::rect(120, 600, 375, 375), arial);
-    view->title =
-        addLabel(&client, QStringLiteral("Label2"), QStringLiteral("Write the numbers in words."),
-                 Twips::rect(480, 600, 4095, 375), arial);
-
-    auto *log = new LogBox(&client);
-    log->setObjectName(QStringLiteral("Text3"));
-    log->setGeometry(Twips::rect(240, 1080, 8655, 2535));
-    log->setFont(boxFont);
-    log->setTabChangesFocus(true);
-    log->setAccessibleName(QStringLiteral("Numbers answered"));
-    view->log = log;
-
-    ImageBox *plate = addImage(&client, QStringLiteral("Image1"), Twips::rect(60, 3735, 945, 720),
-                               loadPicture(QStringLiteral(":/plate.svg")));
-    plate->setAccessibleName(QStringLiteral("Plate: the number is a name here"));
-    setSingleBorder(*plate);
-    plate->hide();
-    view->plate = plate;
-
-    QLabel *numeral = addLabel(&client, QStringLiteral("Label8"), QString(),
-                               Twips::rect(150, 3840, 750, 495), windowFont("MS Sans Serif", 13.5));
-    showNamed(*numeral, numeralName, QString());
-    setSingleBorder(*numeral);
-    numeral->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setColours(*numeral, QColor(0xFF, 0xFF, 0xFF));
-    view->numeral = numeral;
-
-    auto *answer = new AnswerBox(&client);
-    answer->setObjectName(QStringLiteral("Text2"));
-    answer->setGeometry(Twips::rect(1080, 3840, 3255, 495));
-    answer->setFont(boxFont);
-    setLineLook(*answer);
-    setColours(*answer, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
-    answer->installEventFilter(program.hungarianKeys());
-    answer->setAccessibleName(QStringLiteral("The number in words"));
-    setAnswerBox(answer);
-    view->answer = answer;
-
-    auto *noun = new QPlainTextEdit(&client);
-    noun->setObjectName(QStringLiteral("Text1"));
-    noun->setGeometry(Twips::rect(4320, 3840, 2175, 495));
-    noun->setFont(boxFont);
-    setLineLook(*noun);
-    noun->setReadOnly(true);
-    noun->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    nameByContents(*noun, QStringLiteral("Noun after the number"));
-    view->noun = noun;
-
-    QPushButton *next = addButton(&client, QStringLiteral("Command2"), QStringLiteral("&Next"),
-                                  Twips::rect(3600, 4560, 1215, 495), buttonFont);
-    setColours(*next, windowColour());
-    next->setEnabled(false);
-    connect(next, &QPushButton::clicked, this, &z03d7::Command2_Click);
-    setDefaultButton(next);
-    view->next = next;
-
-    QLabel *hint = addLabel(&client, QStringLiteral("Label5"),
-                            QStringLiteral(" If you want to practise with an extended variant  of "
-                                           "this exercise, click the \"Plus\" button:"),
-                            Twips::rect(6600, 3720, 2535, 1095), buttonFont);
-    setSingleBorder(*hint);
-    hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setColours(*hint, QColor(0xC0, 0xFF, 0xC0));
-    view->hint = hint;
-
-    view->plus = addButton(&client, QStringLiteral("Command9"), QStringLiteral("&Plus"),
-                           Twips::rect(7320, 4800, 735, 495), buttonFont);
+    buildControls(client, table, *view, program.hungarianKeys());
+    connect(view->start, &QPushButton::clicked, this, &z03d7::Command1_Click);
+    connect(view->solution, &QPushButton::clicked, this, &z03d7::Command4_Click);
+    setAnswerBox(view->answer);
+    connect(view->next, &QPushButton::clicked, this, &z03d7::Command2_Click);
+    setDefaultButton(view->next);
     connect(view->plus, &QPushButton::clicked, this, &z03d7::Command9_Click);
     m_view = std::move(view);
+    return *m_view;
 }
 
 void z03d7::unload()
 {
     m_view.reset();
-}
-
-ControlList z03d7::frontToBack(const FrameControls &frame) const
-{
-    // Buttons and boxes lie over the labels they touch; the numeral lies over its plate.
-    const View &v = *m_view;
-    const auto go = [&frame](int exercise) { return frame.gotoButton(exercise); };
-    return {v.start, v.solution, frame.close, go(1),     go(2),   go(3),         go(4),
-            go(5),   go(6),      go(7),       go(8),     v.next,  v.plus,        frame.charButton,
-            v.log,   v.answer,   v.noun,      v.numeral, v.plate, frame.heading, v.number,
-            v.title, v.hint,     frame.legend};
-}
-
-ControlList z03d7::tabOrder(const FrameControls &frame) const
-{
-    // Labels hold their places but take no focus; the empty label of place 12 is not made.
-    const View &v = *m_view;
-    const auto go = [&frame](int exercise) { return frame.gotoButton(exercise); };
-    return {v.title, v.start, v.noun, v.answer, v.next, frame.close, v.solution,   frame.heading,
-            go(2),   go(5),   go(7),  go(1),    v.plus, v.hint,      frame.legend, frame.charButton,
-            v.log,   go(8),   go(6),  v.number, go(3),  go(4),       v.numeral};
 }
 
 void z03d7::opened(int exercise, OpenedFrom from)

@@ -25,9 +25,7 @@ public:
     const FirstAttemptRun &run() const { return m_run; }
 
 private:
-    void buildExercise(QWidget &client) override;
-    ControlList frontToBack(const FrameControls &frame) const override;
-    ControlList tabOrder(const FrameControls &frame) const override;
+    const FrameControls &buildExercise(QWidget &client) override;
     void loadExercise() override;
     void unload() override;
 
@@ -46,8 +44,8 @@ private:
     void accept();
     void Change();
 
-    // The controls of the open window.
-    struct View {
+    // The controls of the open window, the frame's with them.
+    struct View : FrameControls {
         QPushButton *start;    // Command1
         QPushButton *solution; // Command4
         QLabel *number;        // Label7

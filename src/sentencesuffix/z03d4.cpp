@@ -24,29 +24,8 @@ const ExerciseFrameLayout &frameLayout()
     static const ExerciseFrameLayout layout{
         .background = QColor(0x00, 0x80, 0x80),
         .formFont = windowFont("MS Sans Serif", 8.25),
-        .charButton = QStringLiteral("Command9"),
-        .charGeometry = Twips::rect(120, 5400, 855, 495),
-        .legendLabel = QStringLiteral("Label5"),
-        .legendGeometry = Twips::rect(960, 5520, 8175, 375),
-        .legendText = FrameTexts::legend(),
-        .legendTextColour = QColor(),
-        .legendBackground = QColor(0xFF, 0xFF, 0xFF),
-        .legendFont = windowFont("MS Serif", 12),
-        .legendWordWrap = false,
-        .charFocusesAnswer = false,
         .howToFirstPart = FrameTexts::howToGap(),
-        .howToFocusesText1 = true,
         .aboutItem = QStringLiteral("mnuAbout"),
-        .gotoButtons = {QStringLiteral("Command10"), QStringLiteral("Command5"),
-                        QStringLiteral("Command6"), QStringLiteral("Command7"),
-                        QStringLiteral("Command11"), QStringLiteral("Command12"),
-                        QStringLiteral("Command13"), QStringLiteral("Command14")},
-        .gotoLefts = {7320, 7800, 8280, 8760},
-        .gotoWidth = 495,
-        .gotoHeadingTopLeft = QPoint(5160, 120),
-        .gotoHeadingColour = QColor(0xFF, 0xFF, 0xFF),
-        .closeCaption = QStringLiteral("Clos&e"),
-        .closeGeometry = Twips::rect(1200, 0, 1215, 495),
     };
     return layout;
 }
@@ -64,7 +43,7 @@ QColor gapBackground(int exercise)
 
 } // namespace
 
-struct z03d4::View {
+struct z03d4::View : FrameControls {
     QPushButton *start;                     // Command1
     QPushButton *solution;                  // Command8
     QLabel *title;                          // Label2
@@ -81,152 +60,196 @@ struct z03d4::View {
 };
 
 z03d4::z03d4(Program &program)
-    : ExerciseForm(program, QStringLiteral("z03d4"), frameLayout()), run(program.randomDraw())
+    : ExerciseForm(program, QStringLiteral("z03d4"), frameLayout(), {.howToFocusesAnswer = true}),
+      run(program.randomDraw())
 {
 }
 
 z03d4::~z03d4() = default;
 
-void z03d4::buildExercise(QWidget &client)
+const FrameControls &z03d4::buildExercise(QWidget &client)
 {
-    const QFont buttonFont = windowFont("MS Sans Serif", 9.75);
-    const QFont arial = windowFont("Arial", 12);
-    const QFont boxFont = windowFont("MS Serif", 12);
+    using K = Kept<View>;
+    using Frame = FrameRows<View>;
+    constexpr FontSpec buttonFont{"MS Sans Serif", 9.75};
+    constexpr FontSpec arial{"Arial", 12};
+    constexpr FontSpec boxFont{"MS Serif", 12};
+    constexpr Colour white = Colour::of(0xFFFFFF);
+    static const ControlTable<View> table{
+        .rows =
+            {
+                {K::in<&View::start>,
+                 {.kind = ControlKind::Button,
+                  .name = "Command1",
+                  .text = "&Start",
+                  .place = Twips::rect(0, 0, 1215, 495),
+                  .font = buttonFont,
+                  .background = Colour::window()}},
+                Frame::close("Clos&e", Twips::rect(1200, 0, 1215, 495)),
+                {K::in<&View::solution>,
+                 {.kind = ControlKind::Button,
+                  .name = "Command8",
+                  .text = "Sol&ution",
+                  .place = Twips::rect(2400, 0, 1215, 495),
+                  .font = buttonFont,
+                  .background = Colour::window(),
+                  .disabled = true}},
+                Frame::heading(5160, 120, white),
+                Frame::gotoButton<1>("Command10", 7320, 495),
+                Frame::gotoButton<2>("Command5", 7800, 495),
+                Frame::gotoButton<3>("Command6", 8280, 495),
+                Frame::gotoButton<4>("Command7", 8760, 495),
+                Frame::gotoButton<5>("Command11", 7320, 495),
+                Frame::gotoButton<6>("Command12", 7800, 495),
+                Frame::gotoButton<7>("Command13", 8280, 495),
+                Frame::gotoButton<8>("Command14", 8760, 495),
+                {K::in<&View::title>,
+                 {.kind = ControlKind::Label,
+                  .name = "Label2",
+                  .text = "3.  Put in the missing suffixes.",
+                  .place = Twips::rect(240, 600, 4215, 375),
+                  .font = arial,
+                  .foreground = white}},
+                // The sentence line: the gap lies over the 15 twips of the stem box and of the
+                // end box that it shares with them.
+                {K::in<&View::gap>,
+                 {.kind = ControlKind::AnswerBox,
+                  .name = "Text1",
+                  .place = Twips::rect(4440, 3720, 855, 495),
+                  .font = boxFont,
+                  .background = white,
+                  .foreground = Colour::of(0x000000),
+                  .alignment = Qt::AlignLeft,
+                  .typed = true,
+                  .accessibleName = "The missing suffix"}},
+                {K::in<&View::stem>,
+                 {.kind = ControlKind::AnswerBox,
+                  .name = "Text2",
+                  .place = Twips::rect(240, 3720, 4215, 495),
+                  .font = boxFont,
+                  .background = white,
+                  .alignment = Qt::AlignRight,
+                  .typed = true,
+                  .accessibleName = "Sentence up to the gap",
+                  .namedByContents = true}},
+                {K::in<&View::end>,
+                 {.kind = ControlKind::TextBox,
+                  .name = "Text3",
+                  .place = Twips::rect(5280, 3720, 3615, 495),
+                  .font = boxFont,
+                  .background = white,
+                  .alignment = Qt::AlignLeft,
+                  .readOnly = true,
+                  .tabMovesOn = true,
+                  .accessibleName = "Rest of the sentence",
+                  .namedByContents = true}},
+                // Not a LogBox: this log is a text box the learner may write in and undo, with
+                // centred lines, as its table has it.
+                {K::in<&View::log>,
+                 {.kind = ControlKind::TextBox,
+                  .name = "Text4",
+                  .place = Twips::rect(240, 960, 8775, 2655),
+                  .font = boxFont,
+                  .background = Colour::of(0xC0FFC0),
+                  .alignment = Qt::AlignHCenter,
+                  .oneLine = false,
+                  .tabMovesOn = true,
+                  .accessibleName = "Sentences answered"}},
+                {K::in<&View::illustration>,
+                 {.kind = ControlKind::Picture,
+                  .name = "Picture1",
+                  .place = Twips::rect(525, 4320, 2130, 735),
+                  .background = white,
+                  .border = true,
+                  .hidden = true,
+                  .accessibleName = "Where the ball is: in a box, on a board"}},
+                {nullptr,
+                 {.kind = ControlKind::Image,
+                  .name = "Image5",
+                  .place = Twips::rect(1080, 360, 1005, 345),
+                  .accessibleName = "A ball on a board",
+                  .picture = ":/ballonboard.svg",
+                  .in = "Picture1"}},
+                {nullptr,
+                 {.kind = ControlKind::Image,
+                  .name = "Image4",
+                  .place = Twips::rect(45, 45, 990, 660),
+                  .accessibleName = "A ball in a box",
+                  .picture = ":/ballinbox.svg",
+                  .in = "Picture1"}},
+                {K::at<&View::people, 0>,
+                 {.kind = ControlKind::Image,
+                  .name = "Image1",
+                  .place = Twips::rect(2760, 4320, 510, 525),
+                  .border = true,
+                  .hidden = true,
+                  .accessibleName = "Person 1",
+                  .picture = ":/person1.svg"}},
+                {K::at<&View::people, 1>,
+                 {.kind = ControlKind::Image,
+                  .name = "Image2",
+                  .place = Twips::rect(3240, 4320, 510, 525),
+                  .border = true,
+                  .hidden = true,
+                  .accessibleName = "Person 2",
+                  .picture = ":/person2.svg"}},
+                {K::at<&View::people, 2>,
+                 {.kind = ControlKind::Image,
+                  .name = "Image3",
+                  .place = Twips::rect(3720, 4320, 510, 525),
+                  .border = true,
+                  .hidden = true,
+                  .accessibleName = "Person 3",
+                  .picture = ":/person3.svg"}},
+                {K::in<&View::next>,
+                 {.kind = ControlKind::Button,
+                  .name = "Command2",
+                  .text = "&Next",
+                  .place = Twips::rect(4320, 4320, 1215, 495),
+                  .font = buttonFont,
+                  .background = Colour::window(),
+                  .disabled = true}},
+                {K::in<&View::plus>,
+                 {.kind = ControlKind::Button,
+                  .name = "Plus",
+                  .text = "&Plus",
+                  .place = Twips::rect(7920, 4920, 975, 495),
+                  .font = buttonFont}},
+                {K::in<&View::hint>,
+                 {.kind = ControlKind::Label,
+                  .name = "Label1",
+                  .text = "If you want to practise with an extended variant of the selected "
+                          "exercise, click the \"Plus\" button.",
+                  .place = Twips::rect(2880, 4920, 5055, 615),
+                  .font = buttonFont,
+                  .background = Colour::of(0x000040),
+                  .foreground = Colour::of(0xFFFFC0),
+                  .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                  .border = true}},
+                Frame::charButton("Command9", Twips::rect(120, 5400, 855, 495)),
+                Frame::legend("Label5", Twips::rect(960, 5520, 8175, 375), FrameTexts::legend(),
+                              boxFont, Colour(), white, false),
+            },
+        // Labels and the picture box hold their places but take no focus.
+        .tabOrder = {"Label2",    "Command1",  "Text2",     "Text1",     "Command2",  "Command3",
+                     "Label4",    "Command5",  "Command6",  "Command7",  "Command10", "Text3",
+                     "Label1",    "Plus",      "Label5",    "Command9",  "Command8",  "Text4",
+                     "Command11", "Command12", "Command13", "Command14", "Picture1"},
+    };
+
     auto made = std::make_unique<View>();
+    buildControls(client, table, *made, program.hungarianKeys());
     View &v = *made;
-
-    v.start = addButton(&client, QStringLiteral("Command1"), QStringLiteral("&Start"),
-                        Twips::rect(0, 0, 1215, 495), buttonFont);
-    setColours(*v.start, windowColour());
     connect(v.start, &QPushButton::clicked, this, &z03d4::Command1_Click);
-
-    v.solution = addButton(&client, QStringLiteral("Command8"), QStringLiteral("Sol&ution"),
-                           Twips::rect(2400, 0, 1215, 495), buttonFont);
-    setColours(*v.solution, windowColour());
-    v.solution->setEnabled(false);
     connect(v.solution, &QPushButton::clicked, this, &z03d4::Command8_Click);
-
-    v.title = addLabel(&client, QStringLiteral("Label2"),
-                       QStringLiteral("3.  Put in the missing suffixes."),
-                       Twips::rect(240, 600, 4215, 375), arial);
-    setTextColour(*v.title, white);
-
-    // Not a LogBox: this log is a text box the learner may write in and undo, with centred
-    // lines, as its table has it.
-    v.log = new QPlainTextEdit(&client);
-    v.log->setObjectName(QStringLiteral("Text4"));
-    v.log->setGeometry(Twips::rect(240, 960, 8775, 2655));
-    v.log->setFont(boxFont);
-    v.log->setTabChangesFocus(true);
-    v.log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v.log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QTextOption centred = v.log->document()->defaultTextOption();
-    centred.setAlignment(Qt::AlignHCenter);
-    centred.setWrapMode(QTextOption::WordWrap);
-    v.log->document()->setDefaultTextOption(centred);
-    setColours(*v.log, QColor(0xC0, 0xFF, 0xC0));
-    v.log->setAccessibleName(QStringLiteral("Sentences answered"));
     keepNewestLineInView(*v.log);
-
-    v.stem = new AnswerBox(&client);
-    v.stem->setObjectName(QStringLiteral("Text2"));
-    v.stem->setGeometry(Twips::rect(240, 3720, 4215, 495));
-    v.stem->setFont(boxFont);
-    v.stem->setOneLineLook(Qt::AlignRight);
-    setColours(*v.stem, white);
-    v.stem->installEventFilter(program.hungarianKeys());
-    nameByContents(*v.stem, QStringLiteral("Sentence up to the gap"));
-
-    v.gap = new AnswerBox(&client);
-    v.gap->setObjectName(QStringLiteral("Text1"));
-    v.gap->setGeometry(Twips::rect(4440, 3720, 855, 495));
-    v.gap->setFont(boxFont);
-    v.gap->setOneLineLook(Qt::AlignLeft);
-    setColours(*v.gap, white, black);
-    v.gap->installEventFilter(program.hungarianKeys());
     connect(v.gap, &AnswerBox::gotFocus, this, &z03d4::Text1_GotFocus);
-    v.gap->setAccessibleName(QStringLiteral("The missing suffix"));
     setAnswerBox(v.gap);
-
-    v.end = new QPlainTextEdit(&client);
-    v.end->setObjectName(QStringLiteral("Text3"));
-    v.end->setGeometry(Twips::rect(5280, 3720, 3615, 495));
-    v.end->setFont(boxFont);
-    v.end->setTabChangesFocus(true);
-    setOneLineLook(*v.end, Qt::AlignLeft);
-    v.end->setReadOnly(true);
-    setColours(*v.end, white);
-    nameByContents(*v.end, QStringLiteral("Rest of the sentence"));
-
-    v.illustration = new PictureBox(&client);
-    v.illustration->setObjectName(QStringLiteral("Picture1"));
-    v.illustration->setAccessibleName(QStringLiteral("Where the ball is: in a box, on a board"));
-    v.illustration->setGeometry(Twips::rect(525, 4320, 2130, 735));
-    v.illustration->setFrameShape(QFrame::Box);
-    v.illustration->setLineWidth(1);
-    setColours(*v.illustration, white);
-    addImage(v.illustration, QStringLiteral("Image4"), Twips::rect(45, 45, 990, 660),
-             loadPicture(QStringLiteral(":/ballinbox.svg")))
-        ->setAccessibleName(QStringLiteral("A ball in a box"));
-    addImage(v.illustration, QStringLiteral("Image5"), Twips::rect(1080, 360, 1005, 345),
-             loadPicture(QStringLiteral(":/ballonboard.svg")))
-        ->setAccessibleName(QStringLiteral("A ball on a board"));
-    v.illustration->hide();
-
-    for (int person = 0; person < 3; ++person) {
-        ImageBox *picture = addImage(&client, QStringLiteral("Image%1").arg(person + 1),
-                                     Twips::rect(2760 + 480 * person, 4320, 510, 525),
-                                     loadPicture(QStringLiteral(":/person%1.svg").arg(person + 1)));
-        picture->setAccessibleName(QStringLiteral("Person %1").arg(person + 1));
-        picture->setFrameShape(QFrame::Box);
-        picture->setLineWidth(1);
-        picture->hide();
-        v.people.at(std::size_t(person)) = picture;
-    }
-
-    v.next = addButton(&client, QStringLiteral("Command2"), QStringLiteral("&Next"),
-                       Twips::rect(4320, 4320, 1215, 495), buttonFont);
-    setColours(*v.next, windowColour());
-    v.next->setEnabled(false);
     connect(v.next, &QPushButton::clicked, this, &z03d4::Command2_Click);
     setDefaultButton(v.next);
-
-    v.hint = addLabel(&client, QStringLiteral("Label1"),
-                      QStringLiteral("If you want to practise with an extended variant of "
-                                     "the selected exercise, click the \"Plus\" button."),
-                      Twips::rect(2880, 4920, 5055, 615), buttonFont);
-    setSingleBorder(*v.hint);
-    v.hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setColours(*v.hint, QColor(0x00, 0x00, 0x40), QColor(0xFF, 0xFF, 0xC0));
-
-    v.plus = addButton(&client, QStringLiteral("Plus"), QStringLiteral("&Plus"),
-                       Twips::rect(7920, 4920, 975, 495), buttonFont);
     connect(v.plus, &QPushButton::clicked, this, &z03d4::Plus_Click);
-
     view = std::move(made);
-}
-
-ControlList z03d4::frontToBack(const FrameControls &frame) const
-{
-    const View &v = *view;
-    const auto go = [&frame](int exercise) { return frame.gotoButton(exercise); };
-    return {v.start,     frame.close, v.solution,     frame.heading, go(1),
-            go(2),       go(3),       go(4),          go(5),         go(6),
-            go(7),       go(8),       v.title,        v.gap,         v.stem,
-            v.end,       v.log,       v.illustration, v.people[0],   v.people[1],
-            v.people[2], v.next,      v.plus,         v.hint,        frame.charButton,
-            frame.legend};
-}
-
-ControlList z03d4::tabOrder(const FrameControls &frame) const
-{
-    // Labels and the picture box hold their places but take no focus.
-    const View &v = *view;
-    const auto go = [&frame](int exercise) { return frame.gotoButton(exercise); };
-    return {
-        v.title,    v.start, v.stem, v.gap, v.next, frame.close, frame.heading, go(2),
-        go(3),      go(4),   go(1),  v.end, v.hint, v.plus,      frame.legend,  frame.charButton,
-        v.solution, v.log,   go(5),  go(6), go(7),  go(8),       v.illustration};
+    return *view;
 }
 
 void z03d4::loadExercise()

@@ -18,9 +18,7 @@ public:
     const SentenceRun &sentenceRun() const { return run; }
 
 private:
-    void buildExercise(QWidget &client) override;
-    ControlList frontToBack(const FrameControls &frame) const override;
-    ControlList tabOrder(const FrameControls &frame) const override;
+    const FrameControls &buildExercise(QWidget &client) override;
     void loadExercise() override;
     void unload() override;
     void switchExercise(int exercise) override;

@@ -22,29 +22,8 @@ const ExerciseFrameLayout &frameLayout()
     static const ExerciseFrameLayout layout{
         .background = QColor(0x80, 0x80, 0x80),
         .formFont = windowFont("MS Sans Serif", 12),
-        .charButton = QStringLiteral("Command10"),
-        .charGeometry = Twips::rect(0, 5280, 735, 495),
-        .legendLabel = QStringLiteral("Label3"),
-        .legendGeometry = Twips::rect(720, 5400, 8415, 375),
-        .legendText = FrameTexts::legend(),
-        .legendTextColour = QColor(0xFF, 0xFF, 0xC0),
-        .legendBackground = QColor(0x40, 0x40, 0x40),
-        .legendFont = windowFont("MS Serif", 13.5),
-        .legendWordWrap = false,
-        .charFocusesAnswer = false,
         .howToFirstPart = FrameTexts::howToGaps(),
-        .howToFocusesText1 = false,
         .aboutItem = QStringLiteral("mnuabout"),
-        .gotoButtons = {QStringLiteral("Command5"), QStringLiteral("Command6"),
-                        QStringLiteral("Command7"), QStringLiteral("Command8"),
-                        QStringLiteral("Command11"), QStringLiteral("Command12"),
-                        QStringLiteral("Command13"), QStringLiteral("Command14")},
-        .gotoLefts = {6840, 7440, 8040, 8640},
-        .gotoWidth = 615,
-        .gotoHeadingTopLeft = QPoint(4800, 120),
-        .gotoHeadingColour = QColor(0xFF, 0xFF, 0xFF),
-        .closeCaption = QStringLiteral("Clos&e"),
-        .closeGeometry = Twips::rect(1080, 0, 1095, 495),
     };
     return layout;
 }
@@ -64,17 +43,6 @@ QString pieceName(int index)
     return QStringLiteral("Text2(%1)").arg(index);
 }
 
-// A box of the text, several lines high like every box of this window but with the look of one
-// line: aligned as its place in the text needs, no scroll bars, wrapping as a text box does.
-void placeBox(QPlainTextEdit &box, const QString &name, const QRect &geometry,
-              Qt::Alignment alignment, const QFont &font)
-{
-    box.setObjectName(name);
-    box.setGeometry(geometry);
-    box.setFont(font);
-    setOneLineLook(box, alignment, QTextOption::WrapAtWordBoundaryOrAnywhere, 1);
-}
-
 void setGapFont(QWidget &box, double pointSize)
 {
     box.setFont(windowFont("MS Serif", pointSize));
@@ -82,7 +50,7 @@ void setGapFont(QWidget &box, double pointSize)
 } // namespace
 
 // The controls of the exercise area, while the window is open.
-struct z03d8::View {
+struct z03d8::View : FrameControls {
     QPushButton *start;                                       // Command1, Start and later Restart
     QPushButton *solution;                                    // Command4
     QPushButton *next;                                        // Command2
@@ -100,119 +68,155 @@ z03d8::z03d8(Program &program)
 
 z03d8::~z03d8() = default;
 
-void z03d8::buildExercise(QWidget &client)
+const FrameControls &z03d8::buildExercise(QWidget &client)
 {
-    const QFont buttonFont = windowFont("MS Sans Serif", 9.75);
-    const QFont arial = windowFont("Arial", 12);
-    const QFont formFont = frameLayout().formFont;
+    using K = Kept<View>;
+    using Frame = FrameRows<View>;
+    using Row = ControlRow<View>;
+    constexpr FontSpec buttonFont{"MS Sans Serif", 9.75};
+    constexpr FontSpec formFont{"MS Sans Serif", 12};
+    static constexpr Colour white = Colour::of(0xFFFFFF);
+    static constexpr Colour green = Colour::of(0x00C000);
+    // The boxes of the text are several lines high like every box of this window but have the
+    // look of one line: aligned as their place in the text needs, no scroll bars, wrapping as a
+    // text box does.
+    constexpr auto boxWrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
+
+    // A gap takes one word. Before Start Enter does nothing in it; once Next is enabled the
+    // window has made Enter Next before it reaches the box.
+    const auto gapRows = []<std::size_t... i>(std::index_sequence<i...>)
+    {
+        return std::vector<Row>{
+            {K::at<&View::gaps, i>,
+             {.kind = ControlKind::AnswerBox,
+              .name = gapName(int(i)),
+              .place = Twips::rect(ClozeText::gaps[i].left, ClozeText::gaps[i].top,
+                                   ClozeText::gaps[i].width, ClozeText::boxHeight),
+              .font = {"MS Serif", 12},
+              .background = white,
+              .foreground = Colour::of(0x000000),
+              .alignment = Qt::AlignHCenter,
+              .wrap = boxWrap,
+              .margin = 1,
+              .enterBreaksLine = false,
+              .typed = true,
+              .accessibleName = QStringLiteral("Gap %1: the missing verb").arg(i + 1)}}...};
+    };
+    // An ordinary editable box that nothing reads back; its text ends in a line break.
+    const auto pieceRows = [this]<std::size_t... i>(std::index_sequence<i...>)
+    {
+        return std::vector<Row>{
+            {K::at<&View::pieces, i>,
+             {.kind = ControlKind::AnswerBox,
+              .name = pieceName(int(i)),
+              .text = ClozeText::pieces[i].words.toString() + module1.crlf,
+              .place = Twips::rect(ClozeText::pieces[i].left, ClozeText::pieces[i].top,
+                                   ClozeText::pieces[i].width, ClozeText::boxHeight),
+              .font = {"MS Serif", 13.5},
+              .background = i == 0 ? green : Colour::window(),
+              .alignment = ClozeText::pieces[i].alignment,
+              .wrap = boxWrap,
+              .margin = 1,
+              .caretToEnd = false,
+              .accessibleName =
+                  QStringLiteral("Text: ") + ClozeText::pieces[i].words.toString().trimmed()}}...};
+    };
+
+    ControlTable<View> table{
+        .rows =
+            {
+                {K::in<&View::start>,
+                 {.kind = ControlKind::Button,
+                  .name = "Command1",
+                  .text = "&Start",
+                  .place = Twips::rect(0, 0, 1095, 495),
+                  .font = buttonFont,
+                  .background = Colour::window()}},
+                Frame::close("Clos&e", Twips::rect(1080, 0, 1095, 495)),
+                {K::in<&View::solution>,
+                 {.kind = ControlKind::Button,
+                  .name = "Command4",
+                  .text = "Sol&ution",
+                  .place = Twips::rect(2160, 0, 1095, 495),
+                  .font = buttonFont,
+                  .background = Colour::window(),
+                  .disabled = true}},
+                Frame::heading(4800, 120, white),
+                Frame::gotoButton<1>("Command5", 6840, 615),
+                Frame::gotoButton<2>("Command6", 7440, 615),
+                Frame::gotoButton<3>("Command7", 8040, 615),
+                Frame::gotoButton<4>("Command8", 8640, 615),
+                Frame::gotoButton<5>("Command11", 6840, 615),
+                Frame::gotoButton<6>("Command12", 7440, 615),
+                Frame::gotoButton<7>("Command13", 8040, 615),
+                Frame::gotoButton<8>("Command14", 8640, 615),
+                {K::in<&View::persons>,
+                 {.kind = ControlKind::ComboBox,
+                  .name = "Combo1",
+                  .text = ClozeText::noPerson.toString(),
+                  .place = Twips::rect(3600, 600, 1455, 420),
+                  .font = formFont,
+                  .background = green,
+                  .accessibleName = "Who? The person the text is about"}},
+                {K::in<&View::title>,
+                 {.kind = ControlKind::Label,
+                  .name = "Label2(0)",
+                  .text = "8.  Put in the missing verbs.",
+                  .place = Twips::rect(120, 600, 4455, 375),
+                  .font = {"Arial", 12},
+                  .foreground = white}},
+                {K::in<&View::verbs>,
+                 {.kind = ControlKind::Label,
+                  .name = "Label1",
+                  .text = ClozeText::verbs.toString(),
+                  .place = Twips::rect(360, 1080, 8415, 375),
+                  .font = formFont,
+                  .background = Colour::of(0x404040),
+                  .foreground = white,
+                  .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                  .border = true}},
+            },
+        .tabOrder = {},
+    };
+    std::vector<Row> &rows = table.rows;
+    const std::vector<Row> gaps = gapRows(std::make_index_sequence<ClozeText::gaps.size()>());
+    const std::vector<Row> pieces = pieceRows(std::make_index_sequence<ClozeText::pieces.size()>());
+    rows.insert(rows.end(), gaps.begin(), gaps.end());
+    rows.insert(rows.end(), pieces.begin(), pieces.end());
+    rows.push_back({K::in<&View::next>,
+                    {.kind = ControlKind::Button,
+                     .name = "Command2",
+                     .text = "&Next",
+                     .place = Twips::rect(3720, 4800, 1095, 495),
+                     .font = buttonFont,
+                     .disabled = true}});
+    rows.push_back(Frame::charButton("Command10", Twips::rect(0, 5280, 735, 495)));
+    rows.push_back(Frame::legend("Label3", Twips::rect(720, 5400, 8415, 375), FrameTexts::legend(),
+                                 {"MS Serif", 13.5}, Colour::of(0xFFFFC0), Colour::of(0x404040),
+                                 false));
+
+    // The gaps come first: a gap's tab place is its number.
+    std::vector<QString> &tab = table.tabOrder;
+    for (std::size_t i = 0; i < ClozeText::gaps.size(); ++i)
+        tab.push_back(gapName(int(i)));
+    tab.insert(tab.end(), {"Command1", "Command4", "Command5", "Command6", "Command7", "Command8",
+                           "Command3", "Command2", "Command10"});
+    for (std::size_t i = 0; i < ClozeText::pieces.size(); ++i)
+        tab.push_back(pieceName(int(i)));
+    tab.insert(tab.end(), {"Combo1", "Command11", "Command12", "Command13", "Command14"});
+
     auto view = std::make_unique<View>();
-
-    view->start = addButton(&client, QStringLiteral("Command1"), QStringLiteral("&Start"),
-                            Twips::rect(0, 0, 1095, 495), buttonFont);
-    setColours(*view->start, windowColour());
+    buildControls(client, table, *view, program.hungarianKeys());
     connect(view->start, &QPushButton::clicked, this, &z03d8::Command1_Click);
-
-    view->solution = addButton(&client, QStringLiteral("Command4"), QStringLiteral("Sol&ution"),
-                               Twips::rect(2160, 0, 1095, 495), buttonFont);
-    setColours(*view->solution, windowColour());
-    view->solution->setEnabled(false);
     connect(view->solution, &QPushButton::clicked, this, &z03d8::Command4_Click);
-
-    view->title = addLabel(&client, QStringLiteral("Label2(0)"),
-                           QStringLiteral("8.  Put in the missing verbs."),
-                           Twips::rect(120, 600, 4455, 375), arial);
-    setTextColour(*view->title, white);
-
-    QComboBox *persons = view->persons = new QComboBox(&client);
-    persons->setObjectName(QStringLiteral("Combo1"));
-    persons->setGeometry(Twips::rect(3600, 600, 1455, 420));
-    persons->setFont(formFont);
-    persons->setEditable(true);
-    // Only an entry chosen from the list sets the person: typed text is never completed to an
-    // entry, added to the list or taken as a choice when editing ends.
-    persons->setInsertPolicy(QComboBox::NoInsert);
-    persons->setCompleter(nullptr);
-    disconnect(persons->lineEdit(), &QLineEdit::editingFinished, persons, nullptr);
-    persons->setEditText(ClozeText::noPerson.toString());
-    setColours(*persons, green);
-    persons->setAccessibleName(QStringLiteral("Who? The person the text is about"));
-    connect(persons, &QComboBox::activated, this, &z03d8::Combo1_Click);
-
-    view->verbs = addLabel(&client, QStringLiteral("Label1"), ClozeText::verbs.toString(),
-                           Twips::rect(360, 1080, 8415, 375), formFont);
-    setSingleBorder(*view->verbs);
-    view->verbs->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setColours(*view->verbs, QColor(0x40, 0x40, 0x40), white);
-
-    const QFont pieceFont = windowFont("MS Serif", 13.5);
-    for (std::size_t i = 0; i < ClozeText::pieces.size(); ++i) {
-        const ClozeText::Piece &piece = ClozeText::pieces[i];
-        // An ordinary editable box that nothing reads back; its text ends in a line break.
-        auto *box = view->pieces[i] = new AnswerBox(&client);
-        box->setCaretToEndOnFocus(false);
-        placeBox(*box, pieceName(int(i)),
-                 Twips::rect(piece.left, piece.top, piece.width, ClozeText::boxHeight),
-                 piece.alignment, pieceFont);
-        box->setPlainText(piece.words.toString() + module1.crlf);
-        box->setAccessibleName(QStringLiteral("Text: ") + piece.words.toString().trimmed());
-        setColours(*box, i == 0 ? green : windowColour());
-    }
-
-    for (std::size_t i = 0; i < ClozeText::gaps.size(); ++i) {
-        const ClozeText::Gap &place = ClozeText::gaps[i];
-        // A gap takes one word. Before Start Enter does nothing in it; once Next is enabled the
-        // window has made Enter Next before it reaches the box.
-        auto *box = view->gaps[i] = new AnswerBox(&client);
-        box->setEnterBreaksLine(false);
-        placeBox(*box, gapName(int(i)),
-                 Twips::rect(place.left, place.top, place.width, ClozeText::boxHeight),
-                 Qt::AlignHCenter, windowFont("MS Serif", 12));
-        setColours(*box, white, black);
-        box->installEventFilter(program.hungarianKeys());
-        box->setAccessibleName(QStringLiteral("Gap %1: the missing verb").arg(i + 1));
-        connect(box, &AnswerBox::gotFocus, this, [this, index = int(i)] { Text1_GotFocus(index); });
-    }
-
-    view->next = addButton(&client, QStringLiteral("Command2"), QStringLiteral("&Next"),
-                           Twips::rect(3720, 4800, 1095, 495), buttonFont);
-    view->next->setEnabled(false);
+    connect(view->persons, &QComboBox::activated, this, &z03d8::Combo1_Click);
+    for (std::size_t i = 0; i < ClozeText::gaps.size(); ++i)
+        connect(view->gaps[i], &AnswerBox::gotFocus, this,
+                [this, index = int(i)] { Text1_GotFocus(index); });
     connect(view->next, &QPushButton::clicked, this, &z03d8::Command2_Click);
     setDefaultButton(view->next);
     m_view = std::move(view);
-}
-
-ControlList z03d8::frontToBack(const FrameControls &frame) const
-{
-    const View &v = *m_view;
-    ControlList controls{v.start, frame.close, v.solution, frame.heading};
-    for (int exercise = 1; exercise <= 8; ++exercise)
-        controls << frame.gotoButton(exercise);
-    controls << v.persons << v.title << v.verbs;
-    for (AnswerBox *gap : v.gaps)
-        controls << gap;
-    for (AnswerBox *piece : v.pieces)
-        controls << piece;
-    controls << v.next << frame.charButton << frame.legend;
-    return controls;
-}
-
-ControlList z03d8::tabOrder(const FrameControls &frame) const
-{
-    // The gaps come first: a gap's tab place is its number.
-    const View &v = *m_view;
-    ControlList controls;
-    for (AnswerBox *gap : v.gaps)
-        controls << gap;
-    controls << v.start << v.solution;
-    for (int exercise = 1; exercise <= 4; ++exercise)
-        controls << frame.gotoButton(exercise);
-    controls << frame.close << v.next << frame.charButton;
-    for (AnswerBox *piece : v.pieces)
-        controls << piece;
-    controls << v.persons;
-    for (int exercise = 5; exercise <= 8; ++exercise)
-        controls << frame.gotoButton(exercise);
-    return controls;
+    return *m_view;
 }
 
 void z03d8::loadExercise()

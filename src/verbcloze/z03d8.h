@@ -28,9 +28,7 @@ public:
 private:
     struct View;
 
-    void buildExercise(QWidget &client) override;
-    ControlList frontToBack(const FrameControls &frame) const override;
-    ControlList tabOrder(const FrameControls &frame) const override;
+    const FrameControls &buildExercise(QWidget &client) override;
     void loadExercise() override;
     void unload() override;
 

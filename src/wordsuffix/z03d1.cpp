@@ -23,29 +23,8 @@ const ExerciseFrameLayout &frameLayout()
     static const ExerciseFrameLayout layout{
         .background = QColor(0xCE, 0xDD, 0xDD),
         .formFont = windowFont("MS Sans Serif", 8.25),
-        .charButton = QStringLiteral("Command11"),
-        .charGeometry = Twips::rect(120, 5280, 735, 495),
-        .legendLabel = QStringLiteral("Label6"),
-        .legendGeometry = Twips::rect(840, 5400, 8295, 375),
-        .legendText = FrameTexts::legendSpaced(),
-        .legendTextColour = QColor(0x00, 0x00, 0xFF),
-        .legendBackground = QColor(0xFF, 0xFF, 0xFF),
-        .legendFont = windowFont("MS Sans Serif", 12),
-        .legendWordWrap = true,
-        .charFocusesAnswer = true,
         .howToFirstPart = FrameTexts::howToGap(),
-        .howToFocusesText1 = false,
         .aboutItem = QStringLiteral("mnuAbout"),
-        .gotoButtons = {QStringLiteral("Command10"), QStringLiteral("Command5"),
-                        QStringLiteral("Command13"), QStringLiteral("Command16"),
-                        QStringLiteral("Command7"), QStringLiteral("Command15"),
-                        QStringLiteral("Command8"), QStringLiteral("Command14")},
-        .gotoLefts = {6840, 7440, 8040, 8640},
-        .gotoWidth = 615,
-        .gotoHeadingTopLeft = QPoint(4680, 120),
-        .gotoHeadingColour = QColor(),
-        .closeCaption = QStringLiteral("Cl&ose"),
-        .closeGeometry = Twips::rect(2160, 0, 1095, 495),
     };
     return layout;
 }
@@ -53,7 +32,7 @@ const ExerciseFrameLayout &frameLayout()
 } // namespace
 
 z03d1::z03d1(Program &program)
-    : ExerciseForm(program, QStringLiteral("z03d1"), frameLayout()),
+    : ExerciseForm(program, QStringLiteral("z03d1"), frameLayout(), {.charFocusesAnswer = true}),
       m_run(WordBanks::runRules(), program.randomDraw())
 {
 }
@@ -65,114 +44,141 @@ int z03d1::runBank() const
     return module1.exnum - 1;
 }
 
-void z03d1::buildExercise(QWidget &client)
+const FrameControls &z03d1::buildExercise(QWidget &client)
 {
-    const QFont buttonFont = windowFont("MS Sans Serif", 9.75);
-    const QFont boxFont = windowFont("MS Serif", 13.5);
-    const QFont arial = windowFont("Arial", 12);
+    using K = Kept<View>;
+    using Frame = FrameRows<View>;
+    constexpr FontSpec buttonFont{"MS Sans Serif", 9.75};
+    constexpr FontSpec largeFont{"MS Sans Serif", 13.5};
+    constexpr FontSpec boxFont{"MS Serif", 13.5};
+    constexpr FontSpec arial{"Arial", 12};
+    static const ControlTable<View> table{
+        .rows =
+            {
+                Frame::gotoButton<4>("Command16", 8640, 615),
+                Frame::gotoButton<3>("Command13", 8040, 615),
+                Frame::gotoButton<6>("Command15", 7440, 615),
+                Frame::gotoButton<8>("Command14", 8640, 615),
+                {K::in<&View::log>,
+                 {.kind = ControlKind::LogBox,
+                  .name = "Text3",
+                  .place = Twips::rect(240, 1080, 8655, 2535),
+                  .font = boxFont,
+                  .accessibleName = "Words answered"}},
+                Frame::charButton("Command11", Twips::rect(120, 5280, 735, 495)),
+                {K::in<&View::plus>,
+                 {.kind = ControlKind::Button,
+                  .name = "Command9",
+                  .text = "&Plus",
+                  .place = Twips::rect(7320, 4800, 735, 495),
+                  .font = buttonFont}},
+                Frame::gotoButton<1>("Command10", 6840, 615),
+                Frame::gotoButton<7>("Command8", 8040, 615),
+                Frame::gotoButton<5>("Command7", 6840, 615),
+                // Lies beneath Command13, hidden by it.
+                {K::in<&View::again>,
+                 {.kind = ControlKind::Button,
+                  .name = "Command6",
+                  .text = "3&a",
+                  .place = Twips::rect(8040, 0, 615, 495),
+                  .font = largeFont,
+                  .accessibleName = "Exercise 3, second way in"}},
+                Frame::gotoButton<2>("Command5", 7440, 615),
+                {K::in<&View::solution>,
+                 {.kind = ControlKind::Button,
+                  .name = "Command4",
+                  .text = "S&olution",
+                  .place = Twips::rect(1080, 0, 1095, 495),
+                  .font = buttonFont,
+                  .disabled = true}},
+                Frame::close("Cl&ose", Twips::rect(2160, 0, 1095, 495)),
+                {K::in<&View::next>,
+                 {.kind = ControlKind::Button,
+                  .name = "Command2",
+                  .text = "&Next",
+                  .place = Twips::rect(3600, 4560, 1215, 495),
+                  .font = buttonFont,
+                  .disabled = true}},
+                {K::in<&View::suffix>,
+                 {.kind = ControlKind::LineEdit,
+                  .name = "Text2",
+                  .place = Twips::rect(5160, 3840, 735, 495),
+                  .font = boxFont,
+                  .background = Colour::of(0xFFFFFF),
+                  .foreground = Colour::of(0x000000),
+                  .typed = true,
+                  .accessibleName = "Suffix"}},
+                {K::in<&View::start>,
+                 {.kind = ControlKind::Button,
+                  .name = "Command1",
+                  .text = "&Start",
+                  .place = Twips::rect(0, 0, 1095, 495),
+                  .font = buttonFont}},
+                // Text2, in front, covers its last 15 twips.
+                {K::in<&View::word>,
+                 {.kind = ControlKind::AnswerLine,
+                  .name = "Text1",
+                  .place = Twips::rect(3120, 3840, 2055, 495),
+                  .font = boxFont,
+                  .alignment = Qt::AlignRight | Qt::AlignVCenter,
+                  .typed = true,
+                  .accessibleName = "Word to complete",
+                  .namedByContents = true}},
+                {K::in<&View::number>,
+                 {.kind = ControlKind::Label,
+                  .name = "Label7",
+                  .place = Twips::rect(120, 600, 375, 375),
+                  .font = arial}},
+                {K::in<&View::suffixes>,
+                 {.kind = ControlKind::Label,
+                  .name = "Label3",
+                  .place = Twips::rect(480, 3840, 2175, 495),
+                  .font = largeFont,
+                  .background = Colour::of(0xCC9866),
+                  .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                  .border = true}},
+                Frame::legend("Label6", Twips::rect(840, 5400, 8295, 375),
+                              FrameTexts::legendSpaced(), {"MS Sans Serif", 12},
+                              Colour::of(0x0000FF), Colour::of(0xFFFFFF), true),
+                {K::in<&View::hint>,
+                 {.kind = ControlKind::Label,
+                  .name = "Label5",
+                  .text = " If you want to practise with an extended variant  of this exercise, "
+                          "click the \"Plus\" button:",
+                  .place = Twips::rect(6120, 3720, 3015, 1095),
+                  .font = buttonFont,
+                  .background = Colour::of(0xC0FFC0),
+                  .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                  .border = true}},
+                Frame::heading(4680, 120),
+                {K::in<&View::title>,
+                 {.kind = ControlKind::Label,
+                  .name = "Label2",
+                  .text = "Put in the correct  suffixes:",
+                  .place = Twips::rect(480, 600, 4095, 375),
+                  .font = arial}},
+            },
+        .tabOrder = {"Command1", "Text1", "Text2", "Command2", "Command3", "Command4", "Command5",
+                     "Command6", "Command7", "Command8", "Command10", "Command9", "Command11",
+                     "Text3", "Command14", "Command15", "Command13", "Command16"},
+    };
 
     auto view = std::make_unique<View>();
-    auto *log = new LogBox(&client);
-    log->setObjectName(QStringLiteral("Text3"));
-    log->setGeometry(Twips::rect(240, 1080, 8655, 2535));
-    log->setFont(boxFont);
-    log->setAccessibleName(QStringLiteral("Words answered"));
-    view->log = log;
-
-    view->plus = addButton(&client, QStringLiteral("Command9"), QStringLiteral("&Plus"),
-                           Twips::rect(7320, 4800, 735, 495), buttonFont);
+    buildControls(client, table, *view, program.hungarianKeys());
     connect(view->plus, &QPushButton::clicked, this, &z03d1::Command9_Click);
-    QPushButton *again =
-        addButton(&client, QStringLiteral("Command6"), QStringLiteral("3&a"),
-                  Twips::rect(8040, 0, 615, 495), windowFont("MS Sans Serif", 13.5));
-    again->setAccessibleName(QStringLiteral("Exercise 3, second way in"));
-    connect(again, &QPushButton::clicked, this, &z03d1::Command6_Click);
-    view->again = again;
-
-    QPushButton *solution =
-        addButton(&client, QStringLiteral("Command4"), QStringLiteral("S&olution"),
-                  Twips::rect(1080, 0, 1095, 495), buttonFont);
-    solution->setEnabled(false);
-    connect(solution, &QPushButton::clicked, this, &z03d1::Command4_Click);
-    view->solution = solution;
-
-    QPushButton *next = addButton(&client, QStringLiteral("Command2"), QStringLiteral("&Next"),
-                                  Twips::rect(3600, 4560, 1215, 495), buttonFont);
-    next->setEnabled(false);
-    connect(next, &QPushButton::clicked, this, &z03d1::Command2_Click);
-    setDefaultButton(next);
-    view->next = next;
-
-    auto *suffix = new QLineEdit(&client);
-    suffix->setObjectName(QStringLiteral("Text2"));
-    suffix->setGeometry(Twips::rect(5160, 3840, 735, 495));
-    suffix->setFont(boxFont);
-    setColours(*suffix, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
-    suffix->installEventFilter(program.hungarianKeys());
-    suffix->setAccessibleName(QStringLiteral("Suffix"));
-    setAnswerBox(suffix);
-    view->suffix = suffix;
-
-    view->start = addButton(&client, QStringLiteral("Command1"), QStringLiteral("&Start"),
-                            Twips::rect(0, 0, 1095, 495), buttonFont);
+    connect(view->again, &QPushButton::clicked, this, &z03d1::Command6_Click);
+    connect(view->solution, &QPushButton::clicked, this, &z03d1::Command4_Click);
+    connect(view->next, &QPushButton::clicked, this, &z03d1::Command2_Click);
+    setDefaultButton(view->next);
+    setAnswerBox(view->suffix);
     connect(view->start, &QPushButton::clicked, this, &z03d1::Command1_Click);
-
-    auto *word = new AnswerLine(&client);
-    word->setObjectName(QStringLiteral("Text1"));
-    word->setGeometry(Twips::rect(3120, 3840, 2055, 495));
-    word->setFont(boxFont);
-    word->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    word->installEventFilter(program.hungarianKeys());
-    nameByContents(*word, QStringLiteral("Word to complete"));
-    view->word = word;
-
-    view->number = addLabel(&client, QStringLiteral("Label7"), QString(),
-                            Twips::rect(120, 600, 375, 375), arial);
-    QLabel *suffixes =
-        addLabel(&client, QStringLiteral("Label3"), QString(), Twips::rect(480, 3840, 2175, 495),
-                 windowFont("MS Sans Serif", 13.5));
-    setSingleBorder(*suffixes);
-    suffixes->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setColours(*suffixes, QColor(0xCC, 0x98, 0x66));
-    view->suffixes = suffixes;
-
-    QLabel *hint = addLabel(&client, QStringLiteral("Label5"),
-                            QStringLiteral(" If you want to practise with an extended variant  of "
-                                           "this exercise, click the \"Plus\" button:"),
-                            Twips::rect(6120, 3720, 3015, 1095), buttonFont);
-    setSingleBorder(*hint);
-    hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setColours(*hint, QColor(0xC0, 0xFF, 0xC0));
-    view->hint = hint;
-
-    view->title =
-        addLabel(&client, QStringLiteral("Label2"), QStringLiteral("Put in the correct  suffixes:"),
-                 Twips::rect(480, 600, 4095, 375), arial);
     m_view = std::move(view);
+    return *m_view;
 }
 
 void z03d1::unload()
 {
     m_view.reset();
-}
-
-ControlList z03d1::frontToBack(const FrameControls &frame) const
-{
-    const View &v = *m_view;
-    const auto go = [&frame](int exercise) { return frame.gotoButton(exercise); };
-    return {go(4),      go(3),       go(6),        go(8),    v.log,         frame.charButton,
-            v.plus,     go(1),       go(7),        go(5),    v.again,       go(2),
-            v.solution, frame.close, v.next,       v.suffix, v.start,       v.word,
-            v.number,   v.suffixes,  frame.legend, v.hint,   frame.heading, v.title};
-}
-
-ControlList z03d1::tabOrder(const FrameControls &frame) const
-{
-    const View &v = *m_view;
-    const auto go = [&frame](int exercise) { return frame.gotoButton(exercise); };
-    return {v.start, v.word, v.suffix, v.next, frame.close, v.solution,       go(2),
-            v.again, go(5),  go(7),    go(1),  v.plus,      frame.charButton, v.log,
-            go(8),   go(6),  go(3),    go(4)};
 }
 
 void z03d1::labelExercise(int exercise)

@@ -28,9 +28,7 @@ private:
     // Writes the exercise number and its suffix set into Label7 and Label3.
     void labelExercise(int exercise);
 
-    void buildExercise(QWidget &client) override;
-    ControlList frontToBack(const FrameControls &frame) const override;
-    ControlList tabOrder(const FrameControls &frame) const override;
+    const FrameControls &buildExercise(QWidget &client) override;
     void loadExercise() override;
     void unload() override;
     void switchExercise(int exercise) override;
@@ -52,8 +50,8 @@ private:
     void accept();
     void reject();
 
-    // The controls of the open window.
-    struct View {
+    // The controls of the open window, the frame's with them.
+    struct View : FrameControls {
         LogBox *log;           // Text3
         QPushButton *plus;     // Command9
         QPushButton *again;    // Command6, "3&a"

@@ -72,24 +72,9 @@ QMenu *addMenu(QMenuBar &bar, const QString &name, const QString &caption)
     return menu;
 }
 
-void setSingleBorder(QLabel &label)
-{
-    label.setFrameShape(QFrame::Box);
-    label.setLineWidth(1);
-}
-
 QColor windowColour()
 {
     return QApplication::palette().color(QPalette::Base);
-}
-
-void stackFrontToBack(const ControlList &controls)
-{
-    for (auto control = controls.crbegin(); control != controls.crend(); ++control) {
-        Q_ASSERT_X(*control, "stackFrontToBack", "a control of the list was never made");
-        if (*control)
-            (*control)->raise();
-    }
 }
 
 void setTabChain(const ControlList &controls)
@@ -165,16 +150,6 @@ void ImageBox::paintEvent(QPaintEvent *event)
     painter.drawRect(area.adjusted(0, 0, -1, -1));
     painter.drawLine(area.topLeft(), area.bottomRight());
     painter.drawLine(area.topRight(), area.bottomLeft());
-}
-
-ImageBox *addImage(QWidget *parent, const QString &name, const QRect &geometry,
-                   const Picture &picture)
-{
-    auto *image = new ImageBox(parent);
-    image->setObjectName(name);
-    image->setGeometry(geometry);
-    image->setPicture(picture);
-    return image;
 }
 
 void ImageBox::mouseReleaseEvent(QMouseEvent *event)

@@ -1,6 +1,6 @@
 #pragma once
 
-// Creating controls at their designed place, and ordering them as their window's table lists them.
+// Controls of the windows, made at their designed place, and their tab order.
 
 #include <QFont>
 #include <QLabel>
@@ -37,16 +37,11 @@ void showNamed(QLabel &label, const QString &what, const QString &text);
 // menu has opened.
 QMenu *addMenu(QMenuBar &bar, const QString &name, const QString &caption);
 
-// Gives a label the thin single-line border of a boxed label.
-void setSingleBorder(QLabel &label);
-
 // The system's window colour, which some buttons take as their background.
 QColor windowColour();
 
 // Controls of one window, in an order that their table gives.
 using ControlList = QList<QWidget *>;
-// Stacks sibling controls so that earlier ones are drawn over later ones.
-void stackFrontToBack(const ControlList &controls);
 // Chains controls in this tab order. A control that takes no focus, such as a label, holds its
 // place in the list without joining the chain.
 void setTabChain(const ControlList &controls);
@@ -86,7 +81,3 @@ class PictureBox : public QFrame {
 public:
     explicit PictureBox(QWidget *parent = nullptr);
 };
-
-// An image box at its designed place, showing a picture.
-ImageBox *addImage(QWidget *parent, const QString &name, const QRect &geometry,
-                   const Picture &picture);

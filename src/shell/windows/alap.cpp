@@ -5,6 +5,7 @@
 #include "shell/desktop/stacking.h"
 #include "shell/kit/colours.h"
 #include "shell/kit/controls.h"
+#include "shell/kit/controltable.h"
 #include "shell/kit/readymade.h"
 #include "shell/kit/twips.h"
 #include "shell/windows/hatter.h"
@@ -13,7 +14,15 @@
 
 #include <QMenuBar>
 
+#include <array>
+
 namespace {
+// The controls of the open menu that it touches after the build.
+struct MenuControls {
+    QPushButton *end;                         // Command1
+    std::array<QPushButton *, 8> exercises{}; // Button1 to Button8
+};
+
 struct ExerciseLine {
     const char *label;
     const char *text;
@@ -32,6 +41,80 @@ constexpr ExerciseLine exerciseLines[8] = {
     {"Label7", "Write the numbers in words.", 4095, 375},
     {"Label8", "Put in the  missing verbs.", 4095, 375},
 };
+
+// The button of exercise N at top 1080 + 600 × (N − 1), its label beside it 120 twips lower.
+template <std::size_t exercise> ControlRow<MenuControls> exerciseButton()
+{
+    const QString text = QString::fromUtf8(exerciseLines[exercise - 1].text);
+    return {&Kept<MenuControls>::at<&MenuControls::exercises, exercise - 1>,
+            {.kind = ControlKind::AnimatedButton,
+             .name = QStringLiteral("Button%1").arg(exercise),
+             .text = QStringLiteral("&%1").arg(exercise),
+             .place = Twips::rect(360, 1080 + 600 * int(exercise - 1), 1095, 510),
+             .font = {"Times New Roman", 14.25},
+             .background = Colour::of(0xE0E0E0),
+             .accessibleName = QStringLiteral("Exercise %1: %2").arg(exercise).arg(text),
+             .picture = QStringLiteral(":/writinghand.svg")}};
+}
+
+ControlRow<MenuControls> exerciseLabel(int exercise)
+{
+    const ExerciseLine &line = exerciseLines[exercise - 1];
+    return {nullptr,
+            {.kind = ControlKind::Label,
+             .name = QString::fromUtf8(line.label),
+             .text = QString::fromUtf8(line.text),
+             .place = Twips::rect(1680, 1200 + 600 * (exercise - 1), line.width, line.height),
+             .font = {"MS Serif", 9.75}}};
+}
+
+// Front to back as the menu has always stacked them (nothing overlaps, and a screen reader meets
+// them back to front): each exercise's label over its button, the last exercise first, then
+// "&End" and the caption panel.
+const ControlTable<MenuControls> &controlTable()
+{
+    static const ControlTable<MenuControls> table{
+        .rows =
+            {
+                exerciseLabel(8),
+                exerciseButton<8>(),
+                exerciseLabel(7),
+                exerciseButton<7>(),
+                exerciseLabel(6),
+                exerciseButton<6>(),
+                exerciseLabel(5),
+                exerciseButton<5>(),
+                exerciseLabel(4),
+                exerciseButton<4>(),
+                exerciseLabel(3),
+                exerciseButton<3>(),
+                exerciseLabel(2),
+                exerciseButton<2>(),
+                exerciseLabel(1),
+                exerciseButton<1>(),
+                {&Kept<MenuControls>::in<&MenuControls::end>,
+                 {.kind = ControlKind::Button,
+                  .name = "Command1",
+                  .text = "&End",
+                  .place = Twips::rect(2280, 6000, 1215, 495),
+                  .font = {"MS Sans Serif", 12},
+                  .background = Colour::window(),
+                  .accessibleName = "End: quit Zirmo"}},
+                {nullptr,
+                 {.kind = ControlKind::Panel,
+                  .name = "Panel3D1",
+                  .text = "Choose an exercise and click the icon",
+                  .place = Twips::rect(360, 120, 5295, 750),
+                  .font = {"Times New Roman", 14.25},
+                  .background = Colour::of(0xC0C0C0),
+                  .foreground = Colour::of(0x008080)}},
+            },
+        // "&End" first, so it has the focus whenever the menu opens; the buttons last.
+        .tabOrder = {"Command1", "Button1", "Button2", "Button3", "Button4", "Button5", "Button6",
+                     "Button7", "Button8"},
+    };
+    return table;
+}
 } // namespace
 
 FormWidget *alap::build()
@@ -40,44 +123,16 @@ FormWidget *alap::build()
     form->setWindowIcon(program.windowIcon());
     form->setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     form->setFont(windowFont("MS Sans Serif", 8.25));
-    QWidget &client = *form->client();
 
-    auto *caption = new SSPanel(&client);
-    caption->setObjectName(QStringLiteral("Panel3D1"));
-    caption->setText(QStringLiteral("Choose an exercise and click the icon"));
-    caption->setGeometry(Twips::rect(360, 120, 5295, 750));
-    caption->setFont(windowFont("Times New Roman", 14.25));
-    setColours(*caption, QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0x80, 0x80));
-
-    auto *end = addButton(&client, QStringLiteral("Command1"), QStringLiteral("&End"),
-                          Twips::rect(2280, 6000, 1215, 495), windowFont("MS Sans Serif", 12));
-    setColours(*end, windowColour());
-    end->setAccessibleName(QStringLiteral("End: quit Zirmo"));
-    connect(end, &QPushButton::clicked, this, [this] { program.end(); });
-    m_end = end;
-
-    const QIcon picture(QStringLiteral(":/writinghand.svg"));
-    ControlList tabOrder{end};
+    MenuControls controls{};
+    buildControls(*form->client(), controlTable(), controls);
+    connect(controls.end, &QPushButton::clicked, this, [this] { program.end(); });
+    m_end = controls.end;
     for (int exercise = 1; exercise <= 8; ++exercise) {
-        const int row = 600 * (exercise - 1);
-        auto *button = new AniPushButton(QStringLiteral("&%1").arg(exercise), picture, &client);
-        button->setObjectName(QStringLiteral("Button%1").arg(exercise));
-        button->setGeometry(Twips::rect(360, 1080 + row, 1095, 510));
-        button->setFont(windowFont("Times New Roman", 14.25));
-        setColours(*button, QColor(0xE0, 0xE0, 0xE0));
-        connect(button, &QPushButton::clicked, this,
+        connect(controls.exercises[std::size_t(exercise - 1)], &QPushButton::clicked, this,
                 [this, exercise] { program.openExercise(exercise, *this); });
-        tabOrder << button;
-
-        const ExerciseLine &line = exerciseLines[exercise - 1];
-        button->setAccessibleName(
-            QStringLiteral("Exercise %1: %2").arg(exercise).arg(QString::fromUtf8(line.text)));
-        addLabel(&client, QString::fromUtf8(line.label), QString::fromUtf8(line.text),
-                 Twips::rect(1680, 1200 + row, line.width, line.height),
-                 windowFont("MS Serif", 9.75));
     }
-    setTabChain(tabOrder);
-    end->setFocus();
+    controls.end->setFocus();
 
     keepSystemFont(*form->menuBar());
     QMenu *help = addMenu(*form->menuBar(), QStringLiteral("mnuHelp"), QStringLiteral("&Help"));

@@ -46,8 +46,9 @@ constexpr int clientWidth = 9210;
 constexpr int clientHeight = 5880;
 } // namespace
 
-ExerciseForm::ExerciseForm(Program &program, const QString &name, const ExerciseFrameLayout &layout)
-    : Form(program, name), m_layout(layout)
+ExerciseForm::ExerciseForm(Program &program, const QString &name, const ExerciseFrameLayout &layout,
+                           FrameBehaviour behaviour)
+    : Form(program, name), m_layout(layout), m_behaviour(behaviour)
 {
 }
 
@@ -99,10 +100,7 @@ FormWidget *ExerciseForm::build()
     form->setFont(m_layout.formFont);
     setWindowBackground(*form->client(), m_layout.background);
     buildMenus(*form);
-    const FrameControls frame = buildFrameControls(*form->client());
-    buildExercise(*form->client());
-    stackFrontToBack(frontToBack(frame));
-    setTabChain(tabOrder(frame));
+    connectFrame(buildExercise(*form->client()));
     form->adjustSize();
     form->setFixedSize(form->size());
     return form;
@@ -128,50 +126,13 @@ void ExerciseForm::buildMenus(FormWidget &form)
     connect(about, &QAction::triggered, this, [this] { program.aboutWindow().showAbout(*this); });
 }
 
-FrameControls ExerciseForm::buildFrameControls(QWidget &client)
+void ExerciseForm::connectFrame(const FrameControls &frame)
 {
-    const ExerciseFrameLayout &layout = m_layout;
-    FrameControls frame{};
-
-    QPushButton *charButton = addButton(&client, layout.charButton, QStringLiteral("&Char"),
-                                        layout.charGeometry, windowFont("MS Sans Serif", 9.75));
-    charButton->setAccessibleName(QStringLiteral("Char: show or hide the keys of the accented "
-                                                 "letters"));
-    connect(charButton, &QPushButton::clicked, this, &ExerciseForm::charClick);
-    frame.charButton = charButton;
-
-    QLabel *legend = addLabel(&client, layout.legendLabel, layout.legendText, layout.legendGeometry,
-                              layout.legendFont);
-    setSingleBorder(*legend);
-    legend->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    legend->setWordWrap(layout.legendWordWrap);
-    setColours(*legend, layout.legendBackground, layout.legendTextColour);
-    legend->setAccessibleDescription(QStringLiteral("The accented letters and the keys that type "
-                                                    "them"));
-    legend->hide();
-    m_legend = legend;
-    frame.legend = legend;
-
-    QLabel *heading = addLabel(
-        &client, QStringLiteral("Label4"), QStringLiteral("Go to exercise:"),
-        Twips::rect(layout.gotoHeadingTopLeft.x(), layout.gotoHeadingTopLeft.y(), 2055, 375),
-        windowFont("Arial", 12));
-    heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    if (layout.gotoHeadingColour.isValid())
-        setTextColour(*heading, layout.gotoHeadingColour);
-    frame.heading = heading;
-
+    connect(frame.charButton, &QPushButton::clicked, this, &ExerciseForm::charClick);
+    m_legend = frame.legend;
     for (int exercise = 1; exercise <= 8; ++exercise) {
-        const int column = (exercise - 1) % 4;
-        const int top = exercise <= 4 ? 0 : 480;
-        QPushButton *button = addButton(
-            &client, layout.gotoButtons[exercise - 1], QStringLiteral("&%1").arg(exercise),
-            Twips::rect(layout.gotoLefts[column], top, layout.gotoWidth, 495),
-            windowFont("MS Sans Serif", 13.5));
-        setColours(*button, windowColour());
-        button->setAccessibleName(QStringLiteral("Go to exercise %1").arg(exercise));
+        QPushButton *button = frame.gotoButton(exercise);
         m_gotoButtons[std::size_t(exercise - 1)] = button;
-        frame.gotoButtons[std::size_t(exercise - 1)] = button;
         connect(button, &QPushButton::clicked, this, [this, exercise] {
             if (hosts(exercise))
                 switchExercise(exercise);
@@ -179,14 +140,7 @@ FrameControls ExerciseForm::buildFrameControls(QWidget &client)
                 program.openExercise(exercise, *this);
         });
     }
-
-    QPushButton *close = addButton(&client, QStringLiteral("Command3"), layout.closeCaption,
-                                   layout.closeGeometry, windowFont("MS Sans Serif", 9.75));
-    setColours(*close, windowColour());
-    close->setAccessibleName(QStringLiteral("Close: back to the main menu"));
-    connect(close, &QPushButton::clicked, this, [this] { program.returnToMainMenu(*this); });
-    frame.close = close;
-    return frame;
+    connect(frame.close, &QPushButton::clicked, this, [this] { program.returnToMainMenu(*this); });
 }
 
 void ExerciseForm::load()
@@ -208,7 +162,7 @@ void ExerciseForm::charClick()
         return;
     }
     m_legend->show();
-    if (!m_layout.charFocusesAnswer)
+    if (!m_behaviour.charFocusesAnswer)
         return;
     if (m_answerBox && m_answerBox->isVisibleTo(widget()))
         m_answerBox->setFocus();
@@ -226,7 +180,7 @@ void ExerciseForm::howClick()
                 m_layout.howToFirstPart + module1.crlf + module1.crlf + FrameTexts::howToChar(),
                 module1.msgtitle))
         return;
-    if (!m_layout.howToFocusesText1)
+    if (!m_behaviour.howToFocusesAnswer)
         return;
     if (m_answerBox)
         m_answerBox->setFocus();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "shell/kit/controls.h"
+#include "shell/kit/controltable.h"
+#include "shell/kit/twips.h"
 #include "shell/windows/form.h"
 
 #include <QColor>
@@ -8,43 +10,28 @@
 #include <QRect>
 
 #include <array>
+#include <type_traits>
 
 class QAction;
 class QLabel;
 
-// What differs between the frames of the four exercise windows.
+// What differs between the frames of the four exercise windows, beside the frame's controls,
+// which each window's table places among its own (FrameRows).
 struct ExerciseFrameLayout {
     QColor background;
     QFont formFont;
-
-    // "&Char" and its legend of the key substitutions.
-    QString charButton;
-    QRect charGeometry;
-    QString legendLabel;
-    QRect legendGeometry;
-    QString legendText;
-    QColor legendTextColour; // invalid: the default
-    QColor legendBackground;
-    QFont legendFont;
-    bool legendWordWrap;
-    bool charFocusesAnswer; // "&Char" also gives the answer box Text2 the focus
-
     QString howToFirstPart;
-    bool howToFocusesText1;
     QString aboutItem; // mnuAbout or mnuabout, as the window spells it
-
-    // The go-to row: names of the buttons for exercises 1 to 8, then Close.
-    std::array<QString, 8> gotoButtons;
-    std::array<int, 4> gotoLefts; // twips
-    int gotoWidth;                // twips
-    QPoint gotoHeadingTopLeft;    // twips
-    QColor gotoHeadingColour;     // invalid: the default
-    QString closeCaption;
-    QRect closeGeometry;
 };
 
-// The frame's controls of an open exercise window, for the window to place in its stacking and
-// tab order among its own.
+// What the frame does for a window beyond showing and hiding the legend.
+struct FrameBehaviour {
+    bool charFocusesAnswer = false;  // "&Char", showing the legend, gives the answer box the focus
+    bool howToFocusesAnswer = false; // so does closing the How-to message
+};
+
+// The frame's controls of an open exercise window. A window's view holds them with its own
+// (it derives from this), and its table places them among its own with FrameRows.
 struct FrameControls {
     QPushButton *charButton; // "&Char"
     QLabel *legend;
@@ -64,7 +51,8 @@ struct FrameControls {
 class ExerciseForm : public Form {
     Q_OBJECT
 public:
-    ExerciseForm(Program &program, const QString &name, const ExerciseFrameLayout &layout);
+    ExerciseForm(Program &program, const QString &name, const ExerciseFrameLayout &layout,
+                 FrameBehaviour behaviour = {});
 
     // The go-to button for an exercise (1 to 8), while the window is open.
     QPushButton *gotoButton(int exercise) const;
@@ -78,11 +66,9 @@ public:
     virtual void opened(int exercise, OpenedFrom from);
 
 protected:
-    // Adds the window's own controls to the client area, which already holds the frame.
-    virtual void buildExercise(QWidget &client) = 0;
-    // The window's controls front to back, and its tab order; frame controls included.
-    virtual ControlList frontToBack(const FrameControls &frame) const = 0;
-    virtual ControlList tabOrder(const FrameControls &frame) const = 0;
+    // Makes the window's controls, the frame's included, on the client area, stacked and in
+    // their tab order; returns the frame's, which the view keeps with the window's own.
+    virtual const FrameControls &buildExercise(QWidget &client) = 0;
     // The window's load, after the frame has centred the window and made it topmost.
     virtual void loadExercise() = 0;
     // A go-to button for an exercise of this same window: the window switches itself.
@@ -90,7 +76,7 @@ protected:
 
     QWidget *client() const { return widget() ? widget()->client() : nullptr; }
 
-    // The box that "&Char" or "&How to..." gives the focus, where the frame's layout says so.
+    // The box that "&Char" or "&How to..." gives the focus, where the frame's behaviour says so.
     void setAnswerBox(QWidget *box) { m_answerBox = box; }
     // The button that Enter clicks (none for nullptr).
     void setDefaultButton(QPushButton *button);
@@ -104,18 +90,94 @@ private:
     FormWidget *build() final;
     void load() final;
     void buildMenus(FormWidget &form);
-    FrameControls buildFrameControls(QWidget &client);
+    // What the frame's controls do.
+    void connectFrame(const FrameControls &frame);
 
     void charClick();
     void ontopClick(bool checked);
     void howClick();
 
     const ExerciseFrameLayout &m_layout;
+    const FrameBehaviour m_behaviour;
     // The frame's controls of the open window.
     std::array<QPointer<QPushButton>, 8> m_gotoButtons;
     QPointer<QLabel> m_legend;
     QPointer<QAction> m_ontop;
     QPointer<QWidget> m_answerBox;
+};
+
+// Rows of the frame's controls for a window's table: the look the frame gives them, with the
+// names and places of the window's table.
+template <class View> struct FrameRows {
+    static_assert(std::is_base_of_v<FrameControls, View>, "the view holds the frame's controls");
+    using Row = ControlRow<View>;
+    using K = Kept<View>;
+
+    static Row charButton(const char *name, const QRect &place)
+    {
+        return {&K::template in<&FrameControls::charButton>,
+                {.kind = ControlKind::Button,
+                 .name = QString::fromLatin1(name),
+                 .text = QStringLiteral("&Char"),
+                 .place = place,
+                 .font = {"MS Sans Serif", 9.75},
+                 .accessibleName =
+                     QStringLiteral("Char: show or hide the keys of the accented letters")}};
+    }
+    static Row legend(const char *name, const QRect &place, const QString &text, FontSpec font,
+                      Colour foreground, Colour background, bool wordWrap)
+    {
+        return {
+            &K::template in<&FrameControls::legend>,
+            {.kind = ControlKind::Label,
+             .name = QString::fromLatin1(name),
+             .text = text,
+             .place = place,
+             .font = font,
+             .background = background,
+             .foreground = foreground,
+             .alignment = Qt::AlignHCenter | Qt::AlignTop,
+             .border = true,
+             .wordWrap = wordWrap,
+             .hidden = true,
+             .description = QStringLiteral("The accented letters and the keys that type them")}};
+    }
+    // Label4, "Go to exercise:", at a left and top in twips.
+    static Row heading(int left, int top, Colour foreground = {})
+    {
+        return {&K::template in<&FrameControls::heading>,
+                {.kind = ControlKind::Label,
+                 .name = QStringLiteral("Label4"),
+                 .text = QStringLiteral("Go to exercise:"),
+                 .place = Twips::rect(left, top, 2055, 375),
+                 .font = {"Arial", 12},
+                 .foreground = foreground,
+                 .alignment = Qt::AlignHCenter | Qt::AlignTop}};
+    }
+    // The go-to button for an exercise, 1 to 8: "&1" to "&4" at top 0, "&5" to "&8" at 480.
+    template <int exercise> static Row gotoButton(const char *name, int left, int width)
+    {
+        static_assert(exercise >= 1 && exercise <= 8);
+        return {&K::template at<&FrameControls::gotoButtons, std::size_t(exercise - 1)>,
+                {.kind = ControlKind::Button,
+                 .name = QString::fromLatin1(name),
+                 .text = QStringLiteral("&%1").arg(exercise),
+                 .place = Twips::rect(left, exercise <= 4 ? 0 : 480, width, 495),
+                 .font = {"MS Sans Serif", 13.5},
+                 .background = Colour::window(),
+                 .accessibleName = QStringLiteral("Go to exercise %1").arg(exercise)}};
+    }
+    static Row close(const QString &caption, const QRect &place)
+    {
+        return {&K::template in<&FrameControls::close>,
+                {.kind = ControlKind::Button,
+                 .name = QStringLiteral("Command3"),
+                 .text = caption,
+                 .place = place,
+                 .font = {"MS Sans Serif", 9.75},
+                 .background = Colour::window(),
+                 .accessibleName = QStringLiteral("Close: back to the main menu")}};
+    }
 };
 
 // The texts that the frames of the exercise windows show.

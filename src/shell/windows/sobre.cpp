@@ -4,6 +4,7 @@
 #include "shell/desktop/stacking.h"
 #include "shell/kit/colours.h"
 #include "shell/kit/controls.h"
+#include "shell/kit/controltable.h"
 #include "shell/kit/readymade.h"
 #include "shell/kit/twips.h"
 #include "shell/windows/alap.h"
@@ -13,16 +14,6 @@
 #include <QWindow>
 
 #include <utility>
-
-namespace {
-QLabel *addTimesLabel(QWidget *parent, const QString &name, const QString &text,
-                      const QRect &geometry, double pointSize, bool italic)
-{
-    QLabel *label = addLabel(parent, name, text, geometry,
-                             windowFont("Times New Roman", pointSize, false, italic));
-    return label;
-}
-} // namespace
 
 sobre::sobre(Program &program) : Form(program, QStringLiteral("sobre")) {}
 
@@ -54,71 +45,112 @@ FormWidget *sobre::build()
     form->setWindowTitle(QStringLiteral("  About Zirmo!"));
     form->setWindowIcon(program.windowIcon());
     form->setFont(windowFont("MS Sans Serif", 12));
-    const QColor grey(0xC0, 0xC0, 0xC0);
-    const QColor black(0x00, 0x00, 0x00);
-    QWidget &client = *form->client();
-    setWindowBackground(client, grey);
+    constexpr Colour grey = Colour::of(0xC0C0C0);
+    constexpr Colour black = Colour::of(0x000000);
+    setWindowBackground(*form->client(), grey.resolved());
 
-    auto *panel = new SSPanel(&client);
-    panel->setObjectName(QStringLiteral("SSPanel1"));
-    panel->setGeometry(Twips::rect(120, 120, 5175, 3135));
-    panel->setFont(windowFont("MS Sans Serif", 12));
-    setColours(*panel, grey);
-
-    auto *title = new SSPanel(panel);
-    title->setObjectName(QStringLiteral("SSPanel2"));
-    title->setText(QStringLiteral("Z I R M O !"));
-    title->setGeometry(Twips::rect(1200, 480, 2655, 495));
-    title->setFont(windowFont("Times New Roman", 18));
-    setColours(*title, grey, black);
-
-    QLabel *language = addTimesLabel(
-        panel, QStringLiteral("Label5"),
-        QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
-        // 120 twips wider than designed, about the same centre: "Hungarian as a foreign
-        // language)" then fits on one line and the caption keeps to two lines in its height.
-        Twips::rect(1020, 960, 3255, 615), 12, false);
-    language->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setTextColour(*language, black);
-    addTimesLabel(panel, QStringLiteral("Label1"),
-                  QStringLiteral("On the basis of the book: Kertavo  "),
-                  Twips::rect(360, 1680, 3975, 255), 9, true);
-    QLabel *credit = addTimesLabel(panel, QStringLiteral("Label4"),
-                                   QStringLiteral("The Zirmo authors\nPécs, 2026"),
-                                   Twips::rect(360, 2040, 1455, 615), 9, false);
-    setTextColour(*credit, black);
-    QLabel *more = addTimesLabel(panel, QStringLiteral("Label6"),
-                                 QStringLiteral("For more information click here:"),
-                                 Twips::rect(1920, 2760, 2775, 255), 9.75, true);
-    setTextColour(*more, black);
-
-    ImageBox *notepad = addImage(panel, QStringLiteral("Image2"), Twips::rect(4680, 2640, 360, 360),
-                                 loadPicture(QStringLiteral(":/notepad.svg")));
-    notepad->setCursor(Qt::ArrowCursor);
-    notepad->setAccessibleName(QStringLiteral("More information about Zirmo"));
-    connect(notepad, &ImageBox::clicked, this, &sobre::image2Click);
+    using K = Kept<View>;
+    static const ControlTable<View> table{
+        // Front to back, as the window stacks them; the panel's controls are placed in it.
+        .rows =
+            {
+                {K::in<&View::ok>,
+                 {.kind = ControlKind::Button,
+                  .name = "Command1",
+                  .text = "&OK",
+                  .place = Twips::rect(360, 2760, 855, 375),
+                  .font = {"MS Sans Serif", 9.75},
+                  .background = grey,
+                  .hidden = true}},
+                {K::at<&View::frames, 2>,
+                 {.kind = ControlKind::Image,
+                  .name = "Image5",
+                  .place = Twips::rect(1680, 3000, 615, 495),
+                  .hidden = true,
+                  .picture = ":/emblem-c.svg"}},
+                {K::at<&View::frames, 1>,
+                 {.kind = ControlKind::Image,
+                  .name = "Image4",
+                  .place = Twips::rect(960, 3000, 615, 495),
+                  .hidden = true,
+                  .picture = ":/emblem-b.svg"}},
+                {K::at<&View::frames, 0>,
+                 {.kind = ControlKind::Image,
+                  .name = "Image3",
+                  .place = Twips::rect(240, 3000, 615, 495),
+                  .hidden = true,
+                  .picture = ":/emblem-a.svg"}},
+                {nullptr,
+                 {.kind = ControlKind::Panel,
+                  .name = "SSPanel1",
+                  .place = Twips::rect(120, 120, 5175, 3135),
+                  .font = {"MS Sans Serif", 12},
+                  .background = grey}},
+                {K::in<&View::emblem>,
+                 {.kind = ControlKind::Image,
+                  .name = "Image1",
+                  .place = Twips::rect(4560, 120, 495, 495),
+                  .accessibleName = "Zirmo emblem",
+                  .in = "SSPanel1"}},
+                {K::in<&View::notepad>,
+                 {.kind = ControlKind::Image,
+                  .name = "Image2",
+                  .place = Twips::rect(4680, 2640, 360, 360),
+                  .accessibleName = "More information about Zirmo",
+                  .picture = ":/notepad.svg",
+                  .cursor = Qt::ArrowCursor,
+                  .in = "SSPanel1"}},
+                {nullptr,
+                 {.kind = ControlKind::Label,
+                  .name = "Label6",
+                  .text = "For more information click here:",
+                  .place = Twips::rect(1920, 2760, 2775, 255),
+                  .font = {"Times New Roman", 9.75, false, true},
+                  .foreground = black,
+                  .in = "SSPanel1"}},
+                {nullptr,
+                 {.kind = ControlKind::Label,
+                  .name = "Label4",
+                  .text = "The Zirmo authors\nPécs, 2026",
+                  .place = Twips::rect(360, 2040, 1455, 615),
+                  .font = {"Times New Roman", 9, false},
+                  .foreground = black,
+                  .in = "SSPanel1"}},
+                {nullptr,
+                 {.kind = ControlKind::Label,
+                  .name = "Label1",
+                  .text = "On the basis of the book: Kertavo  ",
+                  .place = Twips::rect(360, 1680, 3975, 255),
+                  .font = {"Times New Roman", 9, false, true},
+                  .in = "SSPanel1"}},
+                // 120 twips wider than designed, about the same centre: "Hungarian as a foreign
+                // language)" then fits on one line and the caption keeps to two lines in its
+                // height.
+                {nullptr,
+                 {.kind = ControlKind::Label,
+                  .name = "Label5",
+                  .text = "(Magyar mint idegen nyelv     Hungarian as a foreign language)",
+                  .place = Twips::rect(1020, 960, 3255, 615),
+                  .font = {"Times New Roman", 12, false},
+                  .foreground = black,
+                  .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                  .in = "SSPanel1"}},
+                {nullptr,
+                 {.kind = ControlKind::Panel,
+                  .name = "SSPanel2",
+                  .text = "Z I R M O !",
+                  .place = Twips::rect(1200, 480, 2655, 495),
+                  .font = {"Times New Roman", 18},
+                  .background = grey,
+                  .foreground = black,
+                  .in = "SSPanel1"}},
+            },
+        .tabOrder = {},
+    };
     auto view = std::make_unique<View>();
-    view->emblem =
-        addImage(panel, QStringLiteral("Image1"), Twips::rect(4560, 120, 495, 495), Picture());
-    view->emblem->setAccessibleName(QStringLiteral("Zirmo emblem"));
-
-    const char *frames[] = {":/emblem-a.svg", ":/emblem-b.svg", ":/emblem-c.svg"};
-    for (int i = 0; i < 3; ++i) {
-        ImageBox *holder = addImage(&client, QStringLiteral("Image%1").arg(3 + i),
-                                    Twips::rect(240 + 720 * i, 3000, 615, 495),
-                                    loadPicture(QString::fromLatin1(frames[i])));
-        holder->hide();
-        view->frames[std::size_t(i)] = holder;
-    }
-
-    QPushButton *ok =
-        addButton(&client, QStringLiteral("Command1"), QStringLiteral("&OK"),
-                  Twips::rect(360, 2760, 855, 375), windowFont("MS Sans Serif", 9.75));
-    setColours(*ok, grey);
-    ok->hide();
-    ok->raise();
-    connect(ok, &QPushButton::clicked, this, [this] { close(); });
-    view->ok = ok;
+    buildControls(*form->client(), table, *view);
+    connect(view->notepad, &ImageBox::clicked, this, &sobre::image2Click);
+    connect(view->ok, &QPushButton::clicked, this, [this] { close(); });
 
     auto *handOverTimer = new QTimer(form);
     handOverTimer->setObjectName(QStringLiteral("Timer1"));

@@ -41,6 +41,7 @@ private:
     struct View {
         ImageBox *emblem;                 // Image1, which shows one of the frames in turn
         std::array<ImageBox *, 3> frames; // Image3 to Image5
+        ImageBox *notepad;                // Image2, which opens the information message
         QPushButton *ok;                  // Command1
         QTimer *handOverTimer;            // Timer1
     };
