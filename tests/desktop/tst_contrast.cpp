@@ -6,6 +6,7 @@
 #include "shell/desktop/fonts.h"
 #include "shell/kit/colours.h"
 #include "shell/kit/controls.h"
+#include "shell/kit/controltable.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -310,12 +311,19 @@ void ContrastTest::measureSeesFaintText()
     window.setObjectName(QStringLiteral("window"));
     window.resize(400, 200);
     setWindowBackground(window, QColor(0xCE, 0xDD, 0xDD));
-    auto *label = addLabel(&window, QStringLiteral("label"), QStringLiteral("Go to exercise:"),
-                           QRect(0, 0, 200, 30), windowFont("Arial", 12));
+    auto *label = makeControl(window, {.kind = ControlKind::Label,
+                                       .name = QStringLiteral("label"),
+                                       .text = QStringLiteral("Go to exercise:"),
+                                       .place = QRect(0, 0, 200, 30),
+                                       .font = {"Arial", 12}});
     QPixmap dark(32, 32);
     dark.fill(Qt::black);
-    auto *button = addButton(&window, QStringLiteral("button"), QStringLiteral("&1"),
-                             QRect(0, 40, 97, 33), windowFont("MS Sans Serif", 13.5));
+    auto *button =
+        qobject_cast<QPushButton *>(makeControl(window, {.kind = ControlKind::Button,
+                                                         .name = QStringLiteral("button"),
+                                                         .text = QStringLiteral("&1"),
+                                                         .place = QRect(0, 40, 97, 33),
+                                                         .font = {"MS Sans Serif", 13.5}}));
     button->setIcon(QIcon(dark));
     const qint64 picture = button->icon().cacheKey();
     button->setIconSize(QSize(32, 32));

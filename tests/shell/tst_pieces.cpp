@@ -3,6 +3,8 @@
 
 #include "shell/desktop/fonts.h"
 #include "shell/kit/answerbox.h"
+#include "shell/kit/controls.h"
+#include "shell/kit/controltable.h"
 #include "shell/kit/logbox.h"
 #include "shell/windows/form.h"
 
@@ -12,10 +14,12 @@
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 
+#include <array>
 #include <functional>
 
 // The pieces that every window builds on: the message that tells its handler whether the
@@ -30,6 +34,7 @@ private Q_SLOTS:
     void caretGoesToTheEndOnFocus();
     void logKeepsItsNewestLineInView();
     void messagesShareTheirCachedPictures();
+    void tableStacksFrontToBackAndChainsByName();
     void windowFontAsksForTheFaceTheSubstitutionFinds_data();
     void windowFontAsksForTheFaceTheSubstitutionFinds();
 };
@@ -221,6 +226,74 @@ void PiecesTest::logKeepsItsNewestLineInView()
 
 // A window font asks for the face that its family resolves to, and draws what the family itself,
 // found through the substitution, would draw.
+void PiecesTest::tableStacksFrontToBackAndChainsByName()
+{
+    struct View {
+        QPushButton *button = nullptr;
+        QLineEdit *box = nullptr;
+        QPushButton *second = nullptr;
+        QLabel *label = nullptr;
+        PictureBox *holder = nullptr;
+        std::array<ImageBox *, 2> images{};
+    };
+    using K = Kept<View>;
+    // Rows that overlap, on the client area and inside a holder; the tab order is not the
+    // table's order and names a label.
+    const ControlTable<View> table{
+        .rows = {{K::in<&View::button>,
+                  {.kind = ControlKind::Button, .name = "button", .place = QRect(0, 0, 40, 20)}},
+                 {K::in<&View::label>,
+                  {.kind = ControlKind::Label,
+                   .name = "label",
+                   .text = "label",
+                   .place = QRect(10, 10, 40, 20),
+                   .background = Colour::of(0xFFFFFF)}},
+                 {K::in<&View::box>,
+                  {.kind = ControlKind::LineEdit, .name = "box", .place = QRect(20, 0, 40, 20)}},
+                 {K::in<&View::second>,
+                  {.kind = ControlKind::Button, .name = "second", .place = QRect(70, 0, 20, 20)}},
+                 {K::in<&View::holder>,
+                  {.kind = ControlKind::Picture, .name = "holder", .place = QRect(0, 40, 60, 40)}},
+                 {K::at<&View::images, 0>,
+                  {.kind = ControlKind::Image,
+                   .name = "image0",
+                   .place = QRect(0, 0, 30, 30),
+                   .in = "holder"}},
+                 {K::at<&View::images, 1>,
+                  {.kind = ControlKind::Image,
+                   .name = "image1",
+                   .place = QRect(20, 0, 30, 30),
+                   .in = "holder"}}},
+        .tabOrder = {"box", "label", "button", "second"},
+    };
+    QWidget client;
+    client.resize(100, 100);
+    View view;
+    buildControls(client, table, view);
+    QVERIFY2(view.button && view.box && view.second && view.label && view.holder &&
+                 view.images[0] && view.images[1],
+             "a row's control is not kept in its member");
+    QCOMPARE(view.images[0]->parentWidget(), view.holder);
+
+    // Where two rows overlap, the earlier one is drawn over the later one.
+    QCOMPARE(client.childAt(15, 15), view.button);
+    QCOMPARE(client.childAt(30, 5), view.button);
+    QCOMPARE(client.childAt(45, 15), view.label);
+    QCOMPARE(view.holder->childAt(25, 10), view.images[0]);
+
+    // The tab order is the named one, not the table's; the label holds its place without taking
+    // the focus.
+    const auto nextByTab = [](QWidget *from) {
+        QWidget *next = from->nextInFocusChain();
+        while (next != from && !(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        return next;
+    };
+    QCOMPARE(nextByTab(view.box), view.button);
+    QCOMPARE(nextByTab(view.button), view.second);
+    QCOMPARE(nextByTab(view.second), view.box);
+}
+
 void PiecesTest::windowFontAsksForTheFaceTheSubstitutionFinds_data()
 {
     QTest::addColumn<QString>("family");

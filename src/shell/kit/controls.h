@@ -1,6 +1,6 @@
 #pragma once
 
-// Controls of the windows, made at their designed place, and their tab order.
+// Pieces of the windows' controls: names for a screen reader, menus, the tab chain, pictures.
 
 #include <QFont>
 #include <QLabel>
@@ -16,13 +16,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QSvgRenderer;
 class QWidget;
-
-QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
-                       const QRect &geometry, const QFont &font);
-
-// A label with no background of its own, so the window shows through.
-QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
-                 const QFont &font);
 
 // Keeps the accessible name of a box that shows a prompt in step with it ("Word: ablak"), so that
 // a screen reader says what the box is and what it shows.

@@ -64,7 +64,7 @@ void setTextBox(QPlainTextEdit &box, const ControlSpec &spec)
         box.setPlainText(spec.text);
 }
 
-QWidget *makeControl(QWidget &parent, const ControlSpec &spec)
+QWidget *makeWidget(QWidget &parent, const ControlSpec &spec)
 {
     switch (spec.kind) {
     case ControlKind::Button: {
@@ -174,6 +174,13 @@ void setLook(QWidget &control, const ControlSpec &spec, QObject *keyFilter)
 }
 } // namespace
 
+QWidget *makeControl(QWidget &parent, const ControlSpec &spec, QObject *keyFilter)
+{
+    QWidget *control = makeWidget(parent, spec);
+    setLook(*control, spec, keyFilter);
+    return control;
+}
+
 std::vector<QWidget *> buildControls(QWidget &client, std::span<const ControlSpec *const> table,
                                      std::span<const QString> tabOrder, QObject *keyFilter)
 {
@@ -189,8 +196,7 @@ std::vector<QWidget *> buildControls(QWidget &client, std::span<const ControlSpe
             if (!parent)
                 parent = &client;
         }
-        QWidget *control = makeControl(*parent, *spec);
-        setLook(*control, *spec, keyFilter);
+        QWidget *control = makeControl(*parent, *spec, keyFilter);
         Q_ASSERT_X(!byName.contains(spec->name), "buildControls", "two rows of one name");
         byName.insert(spec->name, control);
         made.push_back(control);

@@ -131,6 +131,9 @@ private:
     }
 };
 
+// Makes one control of a table on its parent, in its designed state.
+QWidget *makeControl(QWidget &parent, const ControlSpec &spec, QObject *keyFilter = nullptr);
+
 // Makes the controls of a table on the client area, in table order, stacks them front to back
 // and chains their tab order; returns them in table order.
 std::vector<QWidget *> buildControls(QWidget &client, std::span<const ControlSpec *const> table,
