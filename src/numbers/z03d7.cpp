@@ -8,6 +8,7 @@
 #include "shell/kit/answers.h"
 #include "shell/kit/colours.h"
 #include "shell/kit/controls.h"
+#include "shell/kit/controltable.h"
 #include "shell/kit/logbox.h"
 #include "shell/kit/twips.h"
 #include "shell/windows/guard.h"

@@ -7,6 +7,7 @@
 #include "shell/kit/answers.h"
 #include "shell/kit/colours.h"
 #include "shell/kit/controls.h"
+#include "shell/kit/controltable.h"
 #include "shell/kit/twips.h"
 #include "shell/windows/guard.h"
 #include "shell/windows/program.h"
@@ -15,6 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <utility>
+#include <vector>
 
 namespace {
 const ExerciseFrameLayout &frameLayout()
