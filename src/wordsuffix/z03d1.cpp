@@ -3,7 +3,6 @@
 #include "wordbanks.h"
 
 #include "shell/desktop/fonts.h"
-#include "shell/desktop/messagebox.h"
 #include "shell/kit/answerbox.h"
 #include "shell/kit/answers.h"
 #include "shell/kit/colours.h"
@@ -60,11 +59,6 @@ z03d1::z03d1(Program &program)
 
 z03d1::~z03d1() = default;
 
-int z03d1::runBank() const
-{
-    return module1.exnum - 1;
-}
-
 void z03d1::buildExercise(QWidget &client)
 {
     const QFont buttonFont = windowFont("MS Sans Serif", 9.75);
@@ -81,25 +75,25 @@ void z03d1::buildExercise(QWidget &client)
 
     view->plus = addButton(&client, QStringLiteral("Command9"), QStringLiteral("&Plus"),
                            Twips::rect(7320, 4800, 735, 495), buttonFont);
-    connect(view->plus, &QPushButton::clicked, this, &z03d1::Command9_Click);
+    connectGuarded(view->plus, &QPushButton::clicked, this, &z03d1::Command9_Click);
     QPushButton *again =
         addButton(&client, QStringLiteral("Command6"), QStringLiteral("3&a"),
                   Twips::rect(8040, 0, 615, 495), windowFont("MS Sans Serif", 13.5));
     again->setAccessibleName(QStringLiteral("Exercise 3, second way in"));
-    connect(again, &QPushButton::clicked, this, &z03d1::Command6_Click);
+    connectGuarded(again, &QPushButton::clicked, this, &z03d1::Command6_Click);
     view->again = again;
 
     QPushButton *solution =
         addButton(&client, QStringLiteral("Command4"), QStringLiteral("S&olution"),
                   Twips::rect(1080, 0, 1095, 495), buttonFont);
     solution->setEnabled(false);
-    connect(solution, &QPushButton::clicked, this, &z03d1::Command4_Click);
+    connectGuarded(solution, &QPushButton::clicked, this, &z03d1::Command4_Click);
     view->solution = solution;
 
     QPushButton *next = addButton(&client, QStringLiteral("Command2"), QStringLiteral("&Next"),
                                   Twips::rect(3600, 4560, 1215, 495), buttonFont);
     next->setEnabled(false);
-    connect(next, &QPushButton::clicked, this, &z03d1::Command2_Click);
+    connectGuarded(next, &QPushButton::clicked, this, &z03d1::Command2_Click);
     setDefaultButton(next);
     view->next = next;
 
@@ -115,7 +109,7 @@ void z03d1::buildExercise(QWidget &client)
 
     view->start = addButton(&client, QStringLiteral("Command1"), QStringLiteral("&Start"),
                             Twips::rect(0, 0, 1095, 495), buttonFont);
-    connect(view->start, &QPushButton::clicked, this, &z03d1::Command1_Click);
+    connectGuarded(view->start, &QPushButton::clicked, this, &z03d1::Command1_Click);
 
     auto *word = new AnswerLine(&client);
     word->setObjectName(QStringLiteral("Text1"));
@@ -214,7 +208,7 @@ void z03d1::loadExercise()
     module1.setmessages();
     felir();
     widget()->setWindowTitle(module1.msgtitle);
-    m_run.load();
+    m_run.load(module1.exnum - 1);
     m_view->start->setFocus();
 }
 
@@ -230,125 +224,92 @@ void z03d1::felir()
 
 void z03d1::Command1_Click()
 {
-    guarded([this] {
-        View &view = *m_view;
-        view.next->setEnabled(true);
-        view.log->clear();
-        if (m_run.isValid(runBank())) {
-            module1.msgtitle = QStringLiteral("Velmor! ---  3. Lecke: %1").arg(module1.exnum);
-            if (!showDraw(m_run.start(runBank())))
-                return;
-        }
-        view.suffix->setFocus();
-        view.start->setEnabled(false);
-        view.next->setEnabled(true);
-        view.solution->setEnabled(true);
-    });
+    View &view = *m_view;
+    view.next->setEnabled(true);
+    view.log->clear();
+    const FirstAttemptRun::Step first = m_run.start();
+    if (first.outcome != FirstAttemptRun::Outcome::NoRun)
+        module1.msgtitle = QStringLiteral("Velmor! ---  3. Lecke: %1").arg(m_run.bank() + 1);
+    if (!showDrawn(first))
+        return;
+    view.suffix->setFocus();
+    view.start->setEnabled(false);
+    view.next->setEnabled(true);
+    view.solution->setEnabled(true);
 }
 
-bool z03d1::showDraw(bool drawn)
+bool z03d1::showDrawn(const FirstAttemptRun::Step &step)
 {
-    if (drawn) {
-        m_view->word->setText(WordBanks::item(runBank(), m_run.current()).prompt.toString());
+    switch (step.outcome) {
+    case FirstAttemptRun::Outcome::Next:
+        m_view->word->setText(step.prompt);
+        return true;
+    case FirstAttemptRun::Outcome::RunComplete: {
+        if (!showRunComplete())
+            return false;
+        View &view = *m_view;
+        view.next->setEnabled(false);
+        view.solution->setEnabled(false);
+        offerRestart(*view.start);
         return true;
     }
-    if (!report(QMessageBox::Critical, module1.msgdone, module1.msgtitle))
-        return false;
-    View &view = *m_view;
-    view.next->setEnabled(false);
-    view.solution->setEnabled(false);
-    offerRestart(*view.start);
+    case FirstAttemptRun::Outcome::WrongStaysInPlay:
+    case FirstAttemptRun::Outcome::NoRun:
+        return true;
+    }
     return true;
-}
-
-void z03d1::Randi()
-{
-    guarded([this] {
-        if (m_run.isValid(runBank()))
-            showDraw(m_run.drawNext(runBank()));
-    });
 }
 
 void z03d1::Command2_Click()
 {
-    guarded([this] { control(); });
-}
-
-void z03d1::control()
-{
-    guarded([this] {
-        const QString answer =
-            trimSpaces(m_view->word->text()) + trimSpaces(m_view->suffix->text());
-        if (m_run.isRight(answer))
-            accept();
-        else
-            reject();
-    });
-}
-
-void z03d1::reject()
-{
-    guarded([this] {
-        m_run.reject();
-        program.beep();
-        showMessage(widget(), QMessageBox::Warning, module1.msgwrong, module1.msgtitle);
-    });
-}
-
-void z03d1::accept()
-{
-    guarded([this] {
-        const QString key = m_run.key();
-        const bool firstAttempt = m_run.accept(runBank());
-        View &view = *m_view;
-        view.log->appendEntry(key + (firstAttempt ? QStringLiteral("; ") : QStringLiteral("*; ")));
-        view.word->clear();
-        // Emptied by a new text rather than clear(), which would keep every answer for undo.
-        view.suffix->setText(QString());
-        view.suffix->setFocus();
-        Randi();
-    });
+    View &view = *m_view;
+    const FirstAttemptRun::Step step =
+        m_run.answer(trimSpaces(view.word->text()) + trimSpaces(view.suffix->text()));
+    if (step.outcome == FirstAttemptRun::Outcome::WrongStaysInPlay) {
+        showWrong();
+        return;
+    }
+    view.log->appendEntry(step.logEntry);
+    view.word->clear();
+    // Emptied by a new text rather than clear(), which would keep every answer for undo.
+    view.suffix->setText(QString());
+    view.suffix->setFocus();
+    showDrawn(step);
 }
 
 void z03d1::Command4_Click()
 {
-    guarded([this] { showSolution(m_run.key()); });
+    showSolution(m_run.key());
 }
 
 void z03d1::Command9_Click()
 {
-    guarded([this] {
-        Change();
-        m_run.setExtended();
-        m_view->hint->hide();
-        m_view->plus->hide();
-        m_view->start->setFocus();
-    });
+    Change();
+    m_run.setExtended();
+    plusChosen(*m_view->hint, *m_view->plus, *m_view->start);
 }
 
 void z03d1::switchExercise(int exercise)
 {
-    guarded([&] {
-        if (!hosts(exercise))
-            return;
-        fals();
-        Change();
-        module1.exnum = exercise;
-        felir();
-        if (QPushButton *clicked = gotoButton(exercise))
-            clicked->setEnabled(false);
-    });
+    if (!hosts(exercise))
+        return;
+    fals();
+    Change();
+    module1.exnum = exercise;
+    m_run.setBank(exercise - 1);
+    felir();
+    if (QPushButton *clicked = gotoButton(exercise))
+        clicked->setEnabled(false);
 }
 
 void z03d1::Command6_Click()
 {
-    guarded([this] {
-        fals();
-        Change();
-        module1.exnum = 3;
-        labelExercise(3);
-        m_view->again->setEnabled(false);
-    });
+    fals();
+    Change();
+    module1.exnum = 3;
+    m_run.setBank(2);
+    labelExercise(3);
+    m_view->again->setEnabled(false);
 }
 
 void z03d1::fals()
@@ -361,15 +322,13 @@ void z03d1::fals()
 
 void z03d1::Change()
 {
-    guarded([this] {
-        View &view = *m_view;
-        view.start->setEnabled(true);
-        view.start->setText(QStringLiteral("&Start"));
-        view.hint->show();
-        view.plus->show();
-        view.word->clear();
-        view.suffix->clear();
-        view.log->clear();
-        m_run.reset();
-    });
+    View &view = *m_view;
+    view.start->setEnabled(true);
+    view.start->setText(QStringLiteral("&Start"));
+    view.hint->show();
+    view.plus->show();
+    view.word->clear();
+    view.suffix->clear();
+    view.log->clear();
+    m_run.reset();
 }

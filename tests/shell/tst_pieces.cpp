@@ -23,8 +23,8 @@
 class PiecesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void reportTellsWhetherTheSameOpeningSurvived_data();
-    void reportTellsWhetherTheSameOpeningSurvived();
+    void messageTellsWhetherTheSameOpeningSurvived_data();
+    void messageTellsWhetherTheSameOpeningSurvived();
     void pasteKeepsAtMostALineBoxFull_data();
     void pasteKeepsAtMostALineBoxFull();
     void caretGoesToTheEndOnFocus();
@@ -73,7 +73,7 @@ void giveFocus(QWidget &box)
 }
 } // namespace
 
-void PiecesTest::reportTellsWhetherTheSameOpeningSurvived_data()
+void PiecesTest::messageTellsWhetherTheSameOpeningSurvived_data()
 {
     QTest::addColumn<int>("underTheBox"); // 0 nothing, 1 close, 2 close and open again
     QTest::addColumn<bool>("stillOpen");
@@ -82,7 +82,7 @@ void PiecesTest::reportTellsWhetherTheSameOpeningSurvived_data()
     QTest::newRow("closed and opened again") << 2 << false;
 }
 
-void PiecesTest::reportTellsWhetherTheSameOpeningSurvived()
+void PiecesTest::messageTellsWhetherTheSameOpeningSurvived()
 {
     QFETCH(int, underTheBox);
     QFETCH(bool, stillOpen);
@@ -98,8 +98,8 @@ void PiecesTest::reportTellsWhetherTheSameOpeningSurvived()
         if (underTheBox == 2)
             probe.show();
     });
-    const bool reported =
-        probe.report(QMessageBox::Warning, QStringLiteral("text"), QStringLiteral("title"));
+    const bool reported = probe.showMessageStillOpen(QMessageBox::Warning, QStringLiteral("text"),
+                                                     QStringLiteral("title"));
     QCOMPARE(blocked, 1);
     QCOMPARE(reported, stillOpen);
     QCOMPARE(probe.isOpen(), underTheBox != 1);
@@ -125,8 +125,8 @@ void PiecesTest::messagesShareTheirCachedPictures()
             okButtons.append({ok->palette().cacheKey(), ok->icon().cacheKey()});
     });
     for (int shown = 0; shown < 2; ++shown)
-        QVERIFY(
-            probe.report(QMessageBox::Critical, QStringLiteral("text"), QStringLiteral("title")));
+        QVERIFY(probe.showMessageStillOpen(QMessageBox::Critical, QStringLiteral("text"),
+                                           QStringLiteral("title")));
     QCOMPARE(session.takeMessages().size(), 2);
     QCOMPARE(okButtons.size(), 2);
     QCOMPARE(okButtons[1].first, okButtons[0].first);

@@ -1,12 +1,12 @@
 #include "shell/windows/alap.h"
 
 #include "shell/desktop/fonts.h"
-#include "shell/desktop/messagebox.h"
 #include "shell/desktop/stacking.h"
 #include "shell/kit/colours.h"
 #include "shell/kit/controls.h"
 #include "shell/kit/readymade.h"
 #include "shell/kit/twips.h"
+#include "shell/windows/guard.h"
 #include "shell/windows/hatter.h"
 #include "shell/windows/program.h"
 #include "shell/windows/sobre.h"
@@ -53,7 +53,7 @@ FormWidget *alap::build()
                           Twips::rect(2280, 6000, 1215, 495), windowFont("MS Sans Serif", 12));
     setColours(*end, windowColour());
     end->setAccessibleName(QStringLiteral("End: quit Zirmo"));
-    connect(end, &QPushButton::clicked, this, [this] { program.end(); });
+    connectGuarded(end, &QPushButton::clicked, this, [this] { program.end(); });
     m_end = end;
 
     const QIcon picture(QStringLiteral(":/writinghand.svg"));
@@ -65,8 +65,8 @@ FormWidget *alap::build()
         button->setGeometry(Twips::rect(360, 1080 + row, 1095, 510));
         button->setFont(windowFont("Times New Roman", 14.25));
         setColours(*button, QColor(0xE0, 0xE0, 0xE0));
-        connect(button, &QPushButton::clicked, this,
-                [this, exercise] { program.openExercise(exercise, *this); });
+        connectGuarded(button, &QPushButton::clicked, this,
+                       [this, exercise] { program.openExercise(exercise, *this); });
         tabOrder << button;
 
         const ExerciseLine &line = exerciseLines[exercise - 1];
@@ -83,10 +83,11 @@ FormWidget *alap::build()
     QMenu *help = addMenu(*form->menuBar(), QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
     QAction *about = help->addAction(QStringLiteral("&About..."));
     about->setObjectName(QStringLiteral("mnuabout"));
-    connect(about, &QAction::triggered, this, [this] { program.aboutWindow().showAbout(*this); });
+    connectGuarded(about, &QAction::triggered, this,
+                   [this] { program.aboutWindow().showAbout(*this); });
     QAction *how = help->addAction(QStringLiteral("&How to ..."));
     how->setObjectName(QStringLiteral("mnuHow"));
-    connect(how, &QAction::triggered, this, &alap::mnuHowClick);
+    connectGuarded(how, &QAction::triggered, this, &alap::mnuHowClick);
 
     form->adjustSize();
     form->setFixedSize(form->size());
@@ -111,9 +112,10 @@ void alap::focusEnd()
 
 void alap::mnuHowClick()
 {
-    showMessage(widget(), QMessageBox::Information,
-                QStringLiteral("Select the exercise you want to work with by clicking on its "
-                               "number. (All of them correspond to those in the part D of  "
-                               "\"Kertavo\".)"),
-                module1.msgtitle + QStringLiteral("     How to ..."));
+    // Nothing follows the box, so whether the menu is still open does not matter.
+    static_cast<void>(showMessageStillOpen(
+        QMessageBox::Information,
+        QStringLiteral("Select the exercise you want to work with by clicking on its number. (All "
+                       "of them correspond to those in the part D of  \"Kertavo\".)"),
+        module1.msgtitle + QStringLiteral("     How to ...")));
 }

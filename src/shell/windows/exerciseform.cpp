@@ -5,6 +5,7 @@
 #include "shell/kit/colours.h"
 #include "shell/kit/controls.h"
 #include "shell/kit/twips.h"
+#include "shell/windows/guard.h"
 #include "shell/windows/program.h"
 #include "shell/windows/sobre.h"
 
@@ -75,7 +76,26 @@ void ExerciseForm::setDefaultButton(QPushButton *button)
 
 bool ExerciseForm::showSolution(const QString &key, QMessageBox::Icon icon)
 {
-    return report(icon, QStringLiteral("The correct solution is: ") + key, module1.msgtitle);
+    return showMessageStillOpen(icon, QStringLiteral("The correct solution is: ") + key,
+                                module1.msgtitle);
+}
+
+bool ExerciseForm::showWrong()
+{
+    program.beep();
+    return showMessageStillOpen(QMessageBox::Warning, module1.msgwrong, module1.msgtitle);
+}
+
+bool ExerciseForm::showRunComplete()
+{
+    return showMessageStillOpen(QMessageBox::Critical, module1.msgdone, module1.msgtitle);
+}
+
+void ExerciseForm::plusChosen(QWidget &hint, QPushButton &plus, QPushButton &start)
+{
+    hint.hide();
+    plus.hide();
+    start.setFocus();
 }
 
 void ExerciseForm::offerRestart(QPushButton &start)
@@ -117,15 +137,16 @@ void ExerciseForm::buildMenus(FormWidget &form)
     ontop->setObjectName(QStringLiteral("mnuOntop"));
     ontop->setCheckable(true);
     m_ontop = ontop;
-    connect(ontop, &QAction::triggered, this, &ExerciseForm::ontopClick);
+    connectGuarded(ontop, &QAction::triggered, this, &ExerciseForm::ontopClick);
 
     QMenu *help = addMenu(*bar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
     QAction *how = help->addAction(QStringLiteral("&How to..."));
     how->setObjectName(QStringLiteral("mnuHow"));
-    connect(how, &QAction::triggered, this, &ExerciseForm::howClick);
+    connectGuarded(how, &QAction::triggered, this, &ExerciseForm::howClick);
     QAction *about = help->addAction(QStringLiteral("&About"));
     about->setObjectName(m_layout.aboutItem);
-    connect(about, &QAction::triggered, this, [this] { program.aboutWindow().showAbout(*this); });
+    connectGuarded(about, &QAction::triggered, this,
+                   [this] { program.aboutWindow().showAbout(*this); });
 }
 
 FrameControls ExerciseForm::buildFrameControls(QWidget &client)
@@ -137,7 +158,7 @@ FrameControls ExerciseForm::buildFrameControls(QWidget &client)
                                         layout.charGeometry, windowFont("MS Sans Serif", 9.75));
     charButton->setAccessibleName(QStringLiteral("Char: show or hide the keys of the accented "
                                                  "letters"));
-    connect(charButton, &QPushButton::clicked, this, &ExerciseForm::charClick);
+    connectGuarded(charButton, &QPushButton::clicked, this, &ExerciseForm::charClick);
     frame.charButton = charButton;
 
     QLabel *legend = addLabel(&client, layout.legendLabel, layout.legendText, layout.legendGeometry,
@@ -172,7 +193,7 @@ FrameControls ExerciseForm::buildFrameControls(QWidget &client)
         button->setAccessibleName(QStringLiteral("Go to exercise %1").arg(exercise));
         m_gotoButtons[std::size_t(exercise - 1)] = button;
         frame.gotoButtons[std::size_t(exercise - 1)] = button;
-        connect(button, &QPushButton::clicked, this, [this, exercise] {
+        connectGuarded(button, &QPushButton::clicked, this, [this, exercise] {
             if (hosts(exercise))
                 switchExercise(exercise);
             else
@@ -184,7 +205,7 @@ FrameControls ExerciseForm::buildFrameControls(QWidget &client)
                                    layout.closeGeometry, windowFont("MS Sans Serif", 9.75));
     setColours(*close, windowColour());
     close->setAccessibleName(QStringLiteral("Close: back to the main menu"));
-    connect(close, &QPushButton::clicked, this, [this] { program.returnToMainMenu(*this); });
+    connectGuarded(close, &QPushButton::clicked, this, [this] { program.returnToMainMenu(*this); });
     frame.close = close;
     return frame;
 }
@@ -222,9 +243,10 @@ void ExerciseForm::ontopClick(bool checked)
 
 void ExerciseForm::howClick()
 {
-    if (!report(QMessageBox::Information,
-                m_layout.howToFirstPart + module1.crlf + module1.crlf + FrameTexts::howToChar(),
-                module1.msgtitle))
+    if (!showMessageStillOpen(QMessageBox::Information,
+                              m_layout.howToFirstPart + module1.crlf + module1.crlf +
+                                  FrameTexts::howToChar(),
+                              module1.msgtitle))
         return;
     if (!m_layout.howToFocusesText1)
         return;

@@ -7,6 +7,7 @@
 #include "shell/kit/readymade.h"
 #include "shell/kit/twips.h"
 #include "shell/windows/alap.h"
+#include "shell/windows/guard.h"
 #include "shell/windows/program.h"
 
 #include <QTimer>
@@ -96,7 +97,7 @@ FormWidget *sobre::build()
                                  loadPicture(QStringLiteral(":/notepad.svg")));
     notepad->setCursor(Qt::ArrowCursor);
     notepad->setAccessibleName(QStringLiteral("More information about Zirmo"));
-    connect(notepad, &ImageBox::clicked, this, &sobre::image2Click);
+    connectGuarded(notepad, &ImageBox::clicked, this, &sobre::image2Click);
     auto view = std::make_unique<View>();
     view->emblem =
         addImage(panel, QStringLiteral("Image1"), Twips::rect(4560, 120, 495, 495), Picture());
@@ -117,19 +118,19 @@ FormWidget *sobre::build()
     setColours(*ok, grey);
     ok->hide();
     ok->raise();
-    connect(ok, &QPushButton::clicked, this, [this] { close(); });
+    connectGuarded(ok, &QPushButton::clicked, this, [this] { close(); });
     view->ok = ok;
 
     auto *handOverTimer = new QTimer(form);
     handOverTimer->setObjectName(QStringLiteral("Timer1"));
     handOverTimer->setInterval(800);
-    connect(handOverTimer, &QTimer::timeout, this, &sobre::timer1Tick);
+    connectGuarded(handOverTimer, &QTimer::timeout, this, &sobre::timer1Tick);
     handOverTimer->start();
     view->handOverTimer = handOverTimer;
     auto *animationTimer = new QTimer(form);
     animationTimer->setObjectName(QStringLiteral("Timer2"));
     animationTimer->setInterval(700);
-    connect(animationTimer, &QTimer::timeout, this, &sobre::timer2Tick);
+    connectGuarded(animationTimer, &QTimer::timeout, this, &sobre::timer2Tick);
     animationTimer->start();
 
     form->adjustSize();
@@ -229,8 +230,8 @@ void sobre::timer2Tick()
 void sobre::image2Click()
 {
     m_messageOpen = true;
-    const bool stillOpen = report(QMessageBox::Information, informationText(module1.crlf),
-                                  QStringLiteral("About Zirmo!"));
+    const bool stillOpen = showMessageStillOpen(
+        QMessageBox::Information, informationText(module1.crlf), QStringLiteral("About Zirmo!"));
     m_messageOpen = false;
     if (m_handOverDue && stillOpen)
         handOver();
