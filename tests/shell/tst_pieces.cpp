@@ -5,6 +5,7 @@
 #include "shell/kit/answerbox.h"
 #include "shell/kit/logbox.h"
 #include "shell/windows/form.h"
+#include "shell/windows/guard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,16 +14,20 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
 #include <functional>
+#include <stdexcept>
 
-// The pieces that every window builds on: the message that tells its handler whether the
-// window is still there, the answer boxes and the log.
+// The pieces that every window builds on: the guard where a learner's event enters, the message
+// that tells its handler whether the window is still there, the answer boxes and the log.
 class PiecesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void guardStandsWhereTheEventEnters_data();
+    void guardStandsWhereTheEventEnters();
     void messageTellsWhetherTheSameOpeningSurvived_data();
     void messageTellsWhetherTheSameOpeningSurvived();
     void pasteKeepsAtMostALineBoxFull_data();
@@ -66,12 +71,89 @@ private:
     std::function<void()> m_callback;
 };
 
+// Handlers as a window has them: each runs a plain procedure beneath it, which may fail.
+class Handlers : public QObject {
+public:
+    QStringList steps;
+    bool failing = false;
+
+    void click()
+    {
+        steps << QStringLiteral("entered");
+        beneath();
+        steps << QStringLiteral("after");
+    }
+    void toggle(bool on)
+    {
+        steps << (on ? QStringLiteral("on") : QStringLiteral("off"));
+        beneath();
+        steps << QStringLiteral("after");
+    }
+    void beneath()
+    {
+        if (failing)
+            throw std::out_of_range("no such item");
+        steps << QStringLiteral("beneath");
+    }
+};
+
 void giveFocus(QWidget &box)
 {
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(&box, &in);
 }
 } // namespace
+
+void PiecesTest::guardStandsWhereTheEventEnters_data()
+{
+    QTest::addColumn<int>(
+        "handler"); // 0 a member, 1 a member taking the signal's argument, 2 a lambda
+    QTest::addColumn<bool>("failing");
+    QTest::addColumn<QStringList>("steps");
+    const QStringList whole{"entered", "beneath", "after"};
+    QTest::newRow("member") << 0 << false << whole;
+    QTest::newRow("member failing beneath") << 0 << true << QStringList{"entered"};
+    QTest::newRow("member with the argument")
+        << 1 << false << QStringList{"on", "beneath", "after"};
+    QTest::newRow("member with the argument failing") << 1 << true << QStringList{"on"};
+    QTest::newRow("lambda") << 2 << false << whole;
+    QTest::newRow("lambda failing beneath") << 2 << true << QStringList{"entered"};
+}
+
+// A failure in a procedure beneath a handler ends the whole handler quietly, not just the
+// procedure, and the next event runs the handler again.
+void PiecesTest::guardStandsWhereTheEventEnters()
+{
+    QFETCH(int, handler);
+    QFETCH(bool, failing);
+    QFETCH(QStringList, steps);
+    QPushButton button;
+    button.setCheckable(true);
+    Handlers handlers;
+    switch (handler) {
+    case 0:
+        connectGuarded(&button, &QPushButton::clicked, &handlers, &Handlers::click);
+        break;
+    case 1:
+        connectGuarded(&button, &QPushButton::toggled, &handlers, &Handlers::toggle);
+        break;
+    default:
+        connectGuarded(&button, &QPushButton::clicked, &handlers,
+                       [&handlers] { handlers.click(); });
+        break;
+    }
+    handlers.failing = failing;
+    button.click();
+    QCOMPARE(handlers.steps, steps);
+
+    handlers.steps.clear();
+    handlers.failing = false;
+    button.click();
+    QCOMPARE(handlers.steps.size(), 3);
+    QCOMPARE(handlers.steps.last(), QStringLiteral("after"));
+    QCOMPARE(handlers.steps.first(),
+             handler == 1 ? QStringLiteral("off") : QStringLiteral("entered"));
+}
 
 void PiecesTest::messageTellsWhetherTheSameOpeningSurvived_data()
 {
