@@ -47,9 +47,13 @@ const std::array<Item, 33> items = {{
 namespace NumberItems {
 FirstAttemptRun::Rules runRules()
 {
-    FirstAttemptRun::Bank bank{{}, int(standardCount)};
-    for (const Item &item : items)
+    // The log writes the number in words with its noun.
+    FirstAttemptRun::Bank bank{{}, {}, {}, int(standardCount)};
+    for (const Item &item : items) {
+        bank.prompts.push_back(item.numeral.toString());
         bank.keys.push_back(item.key.toString());
+        bank.entries.push_back(item.key.toString() + u' ' + item.noun.toString());
+    }
     return {.banks = {std::move(bank)}, .keyOfLastDraw = false, .refillOnLoad = true};
 }
 } // namespace NumberItems

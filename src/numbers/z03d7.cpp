@@ -3,7 +3,6 @@
 #include "numberitems.h"
 
 #include "shell/desktop/fonts.h"
-#include "shell/desktop/messagebox.h"
 #include "shell/kit/answerbox.h"
 #include "shell/kit/answers.h"
 #include "shell/kit/colours.h"
@@ -55,11 +54,6 @@ QString collapseSpaces(const QString &text, qsizetype width)
     }
     endRun();
     return collapsed;
-}
-
-const NumberItems::Item &itemAt(int index)
-{
-    return NumberItems::items.at(std::size_t(index));
 }
 } // namespace
 
@@ -207,12 +201,12 @@ const FrameControls &z03d7::buildExercise(QWidget &client)
 
     auto view = std::make_unique<View>();
     buildControls(client, table, *view, program.hungarianKeys());
-    connect(view->start, &QPushButton::clicked, this, &z03d7::Command1_Click);
-    connect(view->solution, &QPushButton::clicked, this, &z03d7::Command4_Click);
+    connectGuarded(view->start, &QPushButton::clicked, this, &z03d7::Command1_Click);
+    connectGuarded(view->solution, &QPushButton::clicked, this, &z03d7::Command4_Click);
     setAnswerBox(view->answer);
-    connect(view->next, &QPushButton::clicked, this, &z03d7::Command2_Click);
+    connectGuarded(view->next, &QPushButton::clicked, this, &z03d7::Command2_Click);
     setDefaultButton(view->next);
-    connect(view->plus, &QPushButton::clicked, this, &z03d7::Command9_Click);
+    connectGuarded(view->plus, &QPushButton::clicked, this, &z03d7::Command9_Click);
     m_view = std::move(view);
     return *m_view;
 }
@@ -232,7 +226,7 @@ void z03d7::opened(int exercise, OpenedFrom from)
 void z03d7::loadExercise()
 {
     module1.setmessages();
-    m_run.load();
+    m_run.load(0);
     module1.msgtitle += QStringLiteral(" 7.");
     widget()->setWindowTitle(module1.msgtitle);
     m_view->start->setFocus();
@@ -240,105 +234,77 @@ void z03d7::loadExercise()
 
 void z03d7::Command1_Click()
 {
-    guarded([this] {
-        View &view = *m_view;
-        view.next->setEnabled(true);
-        view.solution->setEnabled(true);
-        view.plus->setEnabled(false);
-        view.log->clear();
-        if (!showDraw(m_run.start(0)))
-            return;
-        view.answer->setFocus();
-        view.start->setEnabled(false);
-        view.next->setEnabled(true);
-        view.solution->setEnabled(true);
-    });
+    View &view = *m_view;
+    view.next->setEnabled(true);
+    view.solution->setEnabled(true);
+    view.plus->setEnabled(false);
+    view.log->clear();
+    if (!showDrawn(m_run.start()))
+        return;
+    view.answer->setFocus();
+    view.start->setEnabled(false);
+    view.next->setEnabled(true);
+    view.solution->setEnabled(true);
 }
 
-bool z03d7::showDraw(bool drawn)
+bool z03d7::showDrawn(const FirstAttemptRun::Step &step)
 {
-    if (drawn) {
-        const NumberItems::Item &item = itemAt(m_run.current());
-        showNamed(*m_view->numeral, numeralName, item.numeral.toString());
-        m_view->noun->setPlainText(item.noun.toString());
-        m_view->plate->hide();
+    View &view = *m_view;
+    switch (step.outcome) {
+    case FirstAttemptRun::Outcome::Next: {
+        const NumberItems::Item &item = NumberItems::items.at(std::size_t(step.item));
+        showNamed(*view.numeral, numeralName, step.prompt);
+        view.noun->setPlainText(item.noun.toString());
+        view.plate->hide();
         if (item.plate)
-            m_view->plate->show();
+            view.plate->show();
         return true;
     }
-    if (!report(QMessageBox::Critical, module1.msgdone, module1.msgtitle))
-        return false;
-    View &view = *m_view;
-    view.next->setEnabled(false);
-    view.solution->setEnabled(false);
-    view.plus->setEnabled(true);
-    offerRestart(*view.start);
+    case FirstAttemptRun::Outcome::RunComplete:
+        if (!showRunComplete())
+            return false;
+        view.next->setEnabled(false);
+        view.solution->setEnabled(false);
+        view.plus->setEnabled(true);
+        offerRestart(*view.start);
+        return true;
+    case FirstAttemptRun::Outcome::WrongStaysInPlay:
+    case FirstAttemptRun::Outcome::NoRun:
+        return true;
+    }
     return true;
-}
-
-void z03d7::Randi()
-{
-    guarded([this] { showDraw(m_run.drawNext(0)); });
 }
 
 void z03d7::Command2_Click()
 {
-    guarded([this] {
-        sp(QStringLiteral("  "));
-        control();
-    });
+    sp(QStringLiteral("  "));
+    View &view = *m_view;
+    const FirstAttemptRun::Step step = m_run.answer(trimSpaces(boxText(*view.answer->document())));
+    if (step.outcome == FirstAttemptRun::Outcome::WrongStaysInPlay) {
+        showWrong();
+        return;
+    }
+    view.log->appendEntry(step.logEntry);
+    showNamed(*view.numeral, numeralName, QString());
+    view.noun->clear();
+    view.answer->clear();
+    view.answer->setFocus();
+    showDrawn(step);
 }
 
 void z03d7::sp(const QString &pattern)
 {
-    guarded([&] {
-        if (pattern.size() < 2 || pattern.count(u' ') != pattern.size())
-            return;
-        AnswerBox &answer = *m_view->answer;
-        const QString typed = boxText(*answer.document());
-        if (!typed.contains(pattern))
-            return;
-        // The whole answer is replaced at once, as one step that undo can take back.
-        QTextCursor all(answer.document());
-        all.select(QTextCursor::Document);
-        all.insertText(collapseSpaces(typed, pattern.size()));
-        answer.setTextCursor(all);
-    });
-}
-
-void z03d7::control()
-{
-    guarded([this] {
-        if (m_run.isRight(trimSpaces(boxText(*m_view->answer->document()))))
-            accept();
-        else
-            reject();
-    });
-}
-
-void z03d7::reject()
-{
-    guarded([this] {
-        m_run.reject();
-        program.beep();
-        showMessage(widget(), QMessageBox::Warning, module1.msgwrong, module1.msgtitle);
-    });
-}
-
-void z03d7::accept()
-{
-    guarded([this] {
-        const QString entry = m_run.key() + u' ' + itemAt(m_run.current()).noun.toString();
-        const bool firstAttempt = m_run.accept(0);
-        View &view = *m_view;
-        view.log->appendEntry(entry +
-                              (firstAttempt ? QStringLiteral("; ") : QStringLiteral("*; ")));
-        showNamed(*view.numeral, numeralName, QString());
-        view.noun->clear();
-        view.answer->clear();
-        view.answer->setFocus();
-        Randi();
-    });
+    if (pattern.size() < 2 || pattern.count(u' ') != pattern.size())
+        return;
+    AnswerBox &answer = *m_view->answer;
+    const QString typed = boxText(*answer.document());
+    if (!typed.contains(pattern))
+        return;
+    // The whole answer is replaced at once, as one step that undo can take back.
+    QTextCursor all(answer.document());
+    all.select(QTextCursor::Document);
+    all.insertText(collapseSpaces(typed, pattern.size()));
+    answer.setTextCursor(all);
 }
 
 void z03d7::Command4_Click()
@@ -351,23 +317,19 @@ void z03d7::Command9_Click()
 {
     Change();
     m_run.setExtended();
-    m_view->hint->hide();
-    m_view->plus->hide();
-    m_view->start->setFocus();
+    plusChosen(*m_view->hint, *m_view->plus, *m_view->start);
 }
 
 void z03d7::Change()
 {
-    guarded([this] {
-        View &view = *m_view;
-        view.start->setEnabled(true);
-        view.start->setText(QStringLiteral("&Start"));
-        view.hint->show();
-        view.plus->show();
-        view.noun->clear();
-        view.answer->clear();
-        showNamed(*view.numeral, numeralName, QString());
-        view.log->clear();
-        m_run.reset();
-    });
+    View &view = *m_view;
+    view.start->setEnabled(true);
+    view.start->setText(QStringLiteral("&Start"));
+    view.hint->show();
+    view.plus->show();
+    view.noun->clear();
+    view.answer->clear();
+    showNamed(*view.numeral, numeralName, QString());
+    view.log->clear();
+    m_run.reset();
 }

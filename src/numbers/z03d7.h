@@ -35,13 +35,10 @@ private:
     void Command4_Click(); // Solution
     void Command9_Click(); // Plus
 
-    // Shows what a draw gave; false if the window was closed under the message of the run's end.
-    bool showDraw(bool drawn);
-    void Randi();
+    // Shows what a draw gave: the item drawn, or the end of the run; false if the window was
+    // closed under the message of the run's end.
+    bool showDrawn(const FirstAttemptRun::Step &step);
     void sp(const QString &pattern);
-    void control();
-    void reject();
-    void accept();
     void Change();
 
     // The controls of the open window, the frame's with them.

@@ -21,14 +21,24 @@ void SentenceRun::load()
     kulcslista();
 }
 
-void SentenceRun::start(bool restart, int exercise)
+SentenceRun::Step SentenceRun::start(bool restart, int exercise)
 {
     if (restart)
         m_drawn = 0;
     if (exercise >= 4 && exercise <= 6)
         m_runkind = (m_plusmode == 1 ? 1 : 4) + exercise - 4;
-    if (const std::optional<Kind> run = kind())
-        firstdraw(run->range.lo, run->range.hi);
+    const std::optional<Kind> run = kind();
+    if (!run)
+        return {Outcome::NoRun, {}, sentence()};
+    firstdraw(run->range.lo, run->range.hi);
+    return {Outcome::Next, {}, sentence(), run->exercise};
+}
+
+SentenceRun::Step SentenceRun::answer(const QString &text)
+{
+    if (!isRight(text))
+        return {Outcome::WrongStaysInPlay, {}, sentence()};
+    return accept();
 }
 
 bool SentenceRun::isRight(const QString &answer) const
@@ -36,13 +46,16 @@ bool SentenceRun::isRight(const QString &answer) const
     return answer == key(m_cur);
 }
 
-SentenceRun::Drawn SentenceRun::accept()
+SentenceRun::Step SentenceRun::accept()
 {
+    const QString line = logLine();
     m_stems.at(std::size_t(m_cur)).clear();
     const std::optional<Kind> run = kind();
     if (!run)
-        return Drawn::NoRun;
-    return draw(run->range.lo, run->range.hi) ? Drawn::Next : Drawn::RunComplete;
+        return {Outcome::NoRun, line, {}};
+    if (!draw(run->range.lo, run->range.hi))
+        return {Outcome::RunComplete, line, {}, run->exercise};
+    return {Outcome::Next, line, sentence(), run->exercise};
 }
 
 void SentenceRun::finish()
@@ -61,6 +74,11 @@ void SentenceRun::change()
 {
     m_plusmode = 0;
     mondatlista();
+}
+
+SentenceRun::Sentence SentenceRun::sentence() const
+{
+    return {stem(m_cur), end(m_cur), person()};
 }
 
 QString SentenceRun::logLine() const

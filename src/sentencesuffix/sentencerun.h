@@ -30,18 +30,35 @@ public:
     // The window closes: no run is on any more; everything else is kept for the next opening.
     void unload() { m_runkind = 0; }
 
+    // The sentence on show, as the sentence line shows it.
+    struct Sentence {
+        QString stem;
+        QString end;
+        SentenceBanks::Person person;
+    };
+
+    // What Start or an answer led to, and what the window shows next.
+    enum class Outcome {
+        Next, // a sentence of the run is on show: the first, or the next after a right one
+        WrongStaysInPlay, // the sentence stays on show; nothing is counted
+        RunComplete,      // every sentence of the range has been drawn and answered
+        NoRun,            // no run is on: nothing is drawn
+    };
+    struct Step {
+        Outcome outcome;
+        QString logLine;  // a right answer: the sentence as the log keeps it
+        Sentence shown;   // Next, and after Start whatever happened: the sentence at cur
+        int exercise = 0; // the exercise of the run, 4 to 6; 0 for none
+    };
+
     // Start, "&Start&" or Restart, in the exercise whose button is disabled (0: none is, and the
     // run kind stays as it was). Restart begins the count afresh. A run kind that names a run
     // draws its first sentence; the sentence line then shows cur whatever happened.
-    void start(bool restart, int exercise);
-
-    // The stem box and the gap joined, against the key of the sentence on show.
-    bool isRight(const QString &answer) const;
-
-    enum class Drawn { Next, RunComplete, NoRun };
-    // The sentence on show was answered right: it leaves play and the next one in play is drawn,
-    // or the run is complete when every sentence of its range has been drawn.
-    Drawn accept();
+    Step start(bool restart, int exercise);
+    // The stem box and the gap, trimmed and joined, against the key of the sentence on show. A
+    // right answer takes it out of play and draws the next one in play, or completes the run
+    // when every sentence of its range has been drawn.
+    Step answer(const QString &text);
     // After the run complete box: every sentence back in play, nothing drawn.
     void finish();
 
@@ -51,9 +68,10 @@ public:
     // What was drawn and the run kind stay as they were.
     void change();
 
-    // The sentence as the log keeps it, once answered right: its own punctuation follows the
-    // last word directly.
+    // The sentence on show as the log keeps it, once answered right: its own punctuation follows
+    // the last word directly.
     QString logLine() const;
+    Sentence sentence() const;
 
     int cur() const { return m_cur; }
     int drawn() const { return m_drawn; }
@@ -74,6 +92,8 @@ public:
     static constexpr int items = int(SentenceBanks::sentences.size());
 
 private:
+    bool isRight(const QString &answer) const;
+    Step accept();
     void firstdraw(int lo, int hi);
     // Draws a sentence in play; false when every sentence of the range has been drawn.
     bool draw(int lo, int hi);

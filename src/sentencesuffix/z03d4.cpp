@@ -62,7 +62,7 @@ struct z03d4::View : FrameControls {
 
 z03d4::z03d4(Program &program)
     : ExerciseForm(program, QStringLiteral("z03d4"), frameLayout(), {.howToFocusesAnswer = true}),
-      run(program.randomDraw())
+      m_run(program.randomDraw())
 {
 }
 
@@ -241,192 +241,167 @@ const FrameControls &z03d4::buildExercise(QWidget &client)
     auto made = std::make_unique<View>();
     buildControls(client, table, *made, program.hungarianKeys());
     View &v = *made;
-    connect(v.start, &QPushButton::clicked, this, &z03d4::Command1_Click);
-    connect(v.solution, &QPushButton::clicked, this, &z03d4::Command8_Click);
+    connectGuarded(v.start, &QPushButton::clicked, this, &z03d4::Command1_Click);
+    connectGuarded(v.solution, &QPushButton::clicked, this, &z03d4::Command8_Click);
     keepNewestLineInView(*v.log);
-    connect(v.gap, &AnswerBox::gotFocus, this, &z03d4::Text1_GotFocus);
+    connectGuarded(v.gap, &AnswerBox::gotFocus, this, &z03d4::Text1_GotFocus);
     setAnswerBox(v.gap);
-    connect(v.next, &QPushButton::clicked, this, &z03d4::Command2_Click);
+    connectGuarded(v.next, &QPushButton::clicked, this, &z03d4::Command2_Click);
     setDefaultButton(v.next);
-    connect(v.plus, &QPushButton::clicked, this, &z03d4::Plus_Click);
-    view = std::move(made);
-    return *view;
+    connectGuarded(v.plus, &QPushButton::clicked, this, &z03d4::Plus_Click);
+    m_view = std::move(made);
+    return *m_view;
 }
 
 void z03d4::loadExercise()
 {
     module1.setmessages();
-    run.load();
+    m_run.load();
     // The frame's go-to row is reachable once the window is up.
     for (int exercise = 4; exercise <= 6; ++exercise)
-        view->exercises.at(std::size_t(exercise - 4)) = gotoButton(exercise);
+        m_view->exercises.at(std::size_t(exercise - 4)) = gotoButton(exercise);
     felir();
-    view->start->setFocus();
+    m_view->start->setFocus();
 }
 
 void z03d4::unload()
 {
-    run.unload();
-    view.reset();
+    m_run.unload();
+    m_view.reset();
 }
 
 void z03d4::felir()
 {
     module1.setmessages();
     if (hosts(module1.exnum)) {
-        view->title->setText(QStringLiteral("%1. Put in the missing suffixes.").arg(module1.exnum));
+        m_view->title->setText(
+            QStringLiteral("%1. Put in the missing suffixes.").arg(module1.exnum));
         module1.msgtitle += QStringLiteral(" %1.").arg(module1.exnum);
         if (module1.exnum == 4)
-            view->illustration->show();
+            m_view->illustration->show();
     }
     widget()->setWindowTitle(module1.msgtitle);
 }
 
 void z03d4::Command1_Click()
 {
-    guarded([this] {
-        View &v = *view;
-        v.next->setEnabled(true);
-        setDefaultButton(v.next);
-        v.solution->setEnabled(true);
-        v.plus->setEnabled(false);
-        const bool restart = v.start->text() == QLatin1String("&Restart");
-        if (restart)
-            v.log->clear();
+    View &v = *m_view;
+    v.next->setEnabled(true);
+    setDefaultButton(v.next);
+    v.solution->setEnabled(true);
+    v.plus->setEnabled(false);
+    const bool restart = v.start->text() == QLatin1String("&Restart");
+    if (restart)
+        v.log->clear();
 
-        // The exercise on show is the one whose button is disabled.
-        int exercise = 0;
-        for (int shown = 4; shown <= 6 && exercise == 0; ++shown) {
-            if (!v.exercises.at(std::size_t(shown - 4))->isEnabled())
-                exercise = shown;
-        }
-        run.start(restart, exercise);
-        if (const std::optional<SentenceRun::Kind> kind = run.kind())
-            setColours(*v.gap, gapBackground(kind->exercise));
-        showItem();
-        v.gap->setFocus();
-        v.start->setEnabled(false);
-    });
+    // The exercise on show is the one whose button is disabled.
+    int exercise = 0;
+    for (int shown = 4; shown <= 6 && exercise == 0; ++shown) {
+        if (!v.exercises.at(std::size_t(shown - 4))->isEnabled())
+            exercise = shown;
+    }
+    const SentenceRun::Step first = m_run.start(restart, exercise);
+    if (first.outcome == SentenceRun::Outcome::Next)
+        setColours(*v.gap, gapBackground(first.exercise));
+    showSentence(first.shown);
+    v.gap->setFocus();
+    v.start->setEnabled(false);
 }
 
-void z03d4::showItem()
+void z03d4::showSentence(const SentenceRun::Sentence &sentence)
 {
     hidePersonPictures();
-    if (const SentenceBanks::Person person = run.person(); person != SentenceBanks::Person::None)
-        view->people.at(std::size_t(person) - 1)->show();
-    view->stem->setPlainText(run.stem(run.cur()));
-    view->end->setPlainText(QLatin1Char(' ') + run.end(run.cur()));
+    if (sentence.person != SentenceBanks::Person::None)
+        m_view->people.at(std::size_t(sentence.person) - 1)->show();
+    m_view->stem->setPlainText(sentence.stem);
+    m_view->end->setPlainText(QLatin1Char(' ') + sentence.end);
 }
 
 void z03d4::hidePersonPictures()
 {
-    for (ImageBox *picture : view->people)
+    for (ImageBox *picture : m_view->people)
         picture->hide();
 }
 
 void z03d4::Command2_Click()
 {
-    guarded([this] {
-        const QString answer = trimSpaces(boxText(*view->stem->document())) +
-                               trimSpaces(boxText(*view->gap->document()));
-        if (run.isRight(answer))
-            accept();
-        else
-            reject();
-    });
-}
-
-void z03d4::reject()
-{
-    guarded([this] {
-        program.beep();
-        if (!report(QMessageBox::Warning, module1.msgwrong, module1.msgtitle))
-            return;
+    View &v = *m_view;
+    const SentenceRun::Step step = m_run.answer(trimSpaces(boxText(*v.stem->document())) +
+                                                trimSpaces(boxText(*v.gap->document())));
+    switch (step.outcome) {
+    case SentenceRun::Outcome::WrongStaysInPlay:
         // The stem box keeps whatever the learner changed in it.
-        view->gap->clear();
-    });
+        if (showWrong())
+            v.gap->clear();
+        return;
+    case SentenceRun::Outcome::Next:
+    case SentenceRun::Outcome::RunComplete:
+    case SentenceRun::Outcome::NoRun:
+        break;
+    }
+    QTextCursor atEnd(v.log->document());
+    atEnd.movePosition(QTextCursor::End);
+    atEnd.insertText(step.logLine + module1.crlf);
+    v.gap->clear();
+    v.stem->clear();
+    v.end->clear();
+    draw(step);
 }
 
-void z03d4::accept()
+void z03d4::draw(const SentenceRun::Step &step)
 {
-    guarded([this] {
-        View &v = *view;
-        QTextCursor atEnd(v.log->document());
-        atEnd.movePosition(QTextCursor::End);
-        atEnd.insertText(run.logLine() + module1.crlf);
-
-        const SentenceRun::Drawn drawn = run.accept();
+    View &v = *m_view;
+    if (step.outcome == SentenceRun::Outcome::Next) {
         v.gap->clear();
-        v.stem->clear();
-        v.end->clear();
-        draw(drawn);
-    });
-}
-
-void z03d4::draw(SentenceRun::Drawn drawn)
-{
-    guarded([&] {
-        if (drawn == SentenceRun::Drawn::NoRun)
-            return;
-        if (drawn == SentenceRun::Drawn::Next) {
-            view->gap->clear();
-            showItem();
-            view->gap->setFocus();
-            return;
-        }
-        // The run is complete.
-        program.beep();
-        setDefaultButton(nullptr);
-        view->next->setEnabled(false);
-        const bool open = report(QMessageBox::Critical, module1.msgdone, module1.msgtitle);
-        // Every item goes back in play even if the window was closed while the box was up.
-        run.finish();
-        if (!open)
-            return;
-        View &v = *view;
-        v.plus->setEnabled(true);
-        v.solution->setEnabled(false);
-        v.stem->clear();
-        v.gap->clear();
-        v.end->clear();
-        offerRestart(*v.start);
-    });
+        showSentence(step.shown);
+        v.gap->setFocus();
+        return;
+    }
+    if (step.outcome != SentenceRun::Outcome::RunComplete)
+        return;
+    program.beep();
+    setDefaultButton(nullptr);
+    v.next->setEnabled(false);
+    const bool open = showRunComplete();
+    // Every item goes back in play even if the window was closed while the box was up.
+    m_run.finish();
+    if (!open)
+        return;
+    v.plus->setEnabled(true);
+    v.solution->setEnabled(false);
+    v.stem->clear();
+    v.gap->clear();
+    v.end->clear();
+    offerRestart(*v.start);
 }
 
 void z03d4::Command8_Click()
 {
-    guarded([this] {
-        if (!showSolution(run.key(run.cur()), QMessageBox::Information))
-            return;
-        view->gap->setFocus();
-    });
+    if (showSolution(m_run.key(m_run.cur()), QMessageBox::Information))
+        m_view->gap->setFocus();
 }
 
 void z03d4::Plus_Click()
 {
-    guarded([this] {
-        run.plus();
-        hidePersonPictures();
-        view->hint->hide();
-    });
+    m_run.plus();
+    hidePersonPictures();
+    m_view->hint->hide();
 }
 
 void z03d4::switchExercise(int exercise)
 {
-    guarded([&] {
-        if (!hosts(exercise))
-            return;
-        module1.exnum = exercise;
-        Change();
-        Enabl();
-        view->exercises.at(std::size_t(exercise - 4))->setEnabled(false);
-        felir();
-    });
+    if (!hosts(exercise))
+        return;
+    module1.exnum = exercise;
+    Change();
+    Enabl();
+    m_view->exercises.at(std::size_t(exercise - 4))->setEnabled(false);
+    felir();
 }
 
 void z03d4::Change()
 {
-    View &v = *view;
+    View &v = *m_view;
     v.log->clear();
     v.gap->clear();
     v.stem->clear();
@@ -435,17 +410,17 @@ void z03d4::Change()
     v.start->setEnabled(true);
     hidePersonPictures();
     v.illustration->hide();
-    run.change();
+    m_run.change();
 }
 
 void z03d4::Enabl()
 {
-    for (QPushButton *button : view->exercises)
+    for (QPushButton *button : m_view->exercises)
         button->setEnabled(true);
 }
 
 void z03d4::Text1_GotFocus()
 {
-    const std::optional<SentenceRun::Kind> kind = run.kind();
-    setTextColour(*view->gap, kind && kind->exercise == 6 ? red : black);
+    const std::optional<SentenceRun::Kind> kind = m_run.kind();
+    setTextColour(*m_view->gap, kind && kind->exercise == 6 ? red : black);
 }

@@ -15,7 +15,7 @@ public:
     ~z03d4() override;
 
     // The run as it stands, read-only: what the window shows.
-    const SentenceRun &sentenceRun() const { return run; }
+    const SentenceRun &sentenceRun() const { return m_run; }
 
 private:
     const FrameControls &buildExercise(QWidget &client) override;
@@ -31,21 +31,19 @@ private:
     void Text1_GotFocus();
 
     void felir();
-    // Shows the sentence the run has drawn, or ends the run.
-    void draw(SentenceRun::Drawn drawn);
-    void reject();
-    void accept();
+    // Shows the sentence the run has drawn after a right answer, or ends the run.
+    void draw(const SentenceRun::Step &step);
     void Change();
     void Enabl();
 
-    // Shows the item at cur in the sentence line, with its person picture if it has one.
-    void showItem();
+    // Shows a sentence in the sentence line, with its person picture if it has one.
+    void showSentence(const SentenceRun::Sentence &sentence);
     void hidePersonPictures();
 
     // The controls of the open window; there is none while it is closed.
     struct View;
-    std::unique_ptr<View> view;
+    std::unique_ptr<View> m_view;
 
     // The window's variables outlive its controls.
-    SentenceRun run;
+    SentenceRun m_run;
 };

@@ -78,6 +78,15 @@ const QString &ClozeRun::key(int gap) const
     return forms->at(std::size_t(gap));
 }
 
+ClozeRun::Step ClozeRun::answer(const QString &text)
+{
+    const int gap = m_current;
+    if (!isRight(text))
+        return {Outcome::WrongStaysInPlay, gap, gap};
+    accept();
+    return {accomplished() ? Outcome::RunComplete : Outcome::Next, gap, m_current};
+}
+
 void ClozeRun::accept()
 {
     if (m_current < 0)

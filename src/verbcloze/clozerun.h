@@ -41,11 +41,22 @@ public:
 
     // The key of a gap for the chosen person.
     const QString &key(int gap) const;
-    // Whether an answer, its spaces trimmed, is right for the current gap.
-    bool isRight(const QString &answer) const { return answer == key(m_current); }
-    // The current gap is accepted. Unless that was the tenth, the next open gap after it becomes
-    // the current one, wrapping from gap 9 to gap 0; the tenth accomplishes the exercise.
-    void accept();
+
+    // What an answer led to, and where the window goes next.
+    enum class Outcome {
+        Next,             // the gap is accepted; the next open gap is the current one
+        WrongStaysInPlay, // the gap stays open and current
+        RunComplete,      // the tenth gap is accepted: the exercise is accomplished
+    };
+    struct Step {
+        Outcome outcome;
+        int gap;     // the gap answered
+        int nextGap; // the gap that takes the focus: the next open one, or the same after a miss
+    };
+    // The answer in the current gap, its spaces trimmed. A right one accepts the gap; unless that
+    // was the tenth, the next open gap after it becomes the current one, wrapping from gap 9 to
+    // gap 0.
+    Step answer(const QString &text);
 
     bool isAccepted(int gap) const { return m_accepted.at(std::size_t(gap)); }
     int solved() const { return m_solved; } // gaps accepted since the last Restart or load
@@ -56,6 +67,8 @@ public:
     void ige3lista();
 
 private:
+    bool isRight(const QString &answer) const { return answer == key(m_current); }
+    void accept();
     // Makes the first open gap after the current one the current gap.
     void dodo();
 

@@ -211,13 +211,13 @@ const FrameControls &z03d8::buildExercise(QWidget &client)
 
     auto view = std::make_unique<View>();
     buildControls(client, table, *view, program.hungarianKeys());
-    connect(view->start, &QPushButton::clicked, this, &z03d8::Command1_Click);
-    connect(view->solution, &QPushButton::clicked, this, &z03d8::Command4_Click);
-    connect(view->persons, &QComboBox::activated, this, &z03d8::Combo1_Click);
+    connectGuarded(view->start, &QPushButton::clicked, this, &z03d8::Command1_Click);
+    connectGuarded(view->solution, &QPushButton::clicked, this, &z03d8::Command4_Click);
+    connectGuarded(view->persons, &QComboBox::activated, this, &z03d8::Combo1_Click);
     for (std::size_t i = 0; i < ClozeText::gaps.size(); ++i)
-        connect(view->gaps[i], &AnswerBox::gotFocus, this,
-                [this, index = int(i)] { Text1_GotFocus(index); });
-    connect(view->next, &QPushButton::clicked, this, &z03d8::Command2_Click);
+        connectGuarded(view->gaps[i], &AnswerBox::gotFocus, this,
+                       [this, index = int(i)] { Text1_GotFocus(index); });
+    connectGuarded(view->next, &QPushButton::clicked, this, &z03d8::Command2_Click);
     setDefaultButton(view->next);
     m_view = std::move(view);
     return *m_view;
@@ -253,27 +253,25 @@ void z03d8::Combo1_Click()
 
 void z03d8::Command1_Click()
 {
-    guarded([this] {
-        const View &view = *m_view;
-        const bool reopens = m_run.restarts();
-        const bool started = m_run.start();
-        if (reopens) {
-            for (AnswerBox *box : view.gaps) {
-                setTextColour(*box, black);
-                setGapFont(*box, 12);
-                box->setEnabled(true);
-                box->clear();
-                setColours(*box, reopened);
-            }
+    const View &view = *m_view;
+    const bool reopens = m_run.restarts();
+    const bool started = m_run.start();
+    if (reopens) {
+        for (AnswerBox *box : view.gaps) {
+            setTextColour(*box, black);
+            setGapFont(*box, 12);
+            box->setEnabled(true);
+            box->clear();
+            setColours(*box, reopened);
         }
-        // An accepted first gap cannot take the focus: Start stops there.
-        if (!started)
-            return;
-        focusGap(0);
-        view.pieces[0]->setPlainText(m_run.firstWord() + module1.crlf);
-        view.next->setEnabled(m_run.working());
-        view.solution->setEnabled(m_run.working());
-    });
+    }
+    // An accepted first gap cannot take the focus: Start stops there.
+    if (!started)
+        return;
+    focusGap(0);
+    view.pieces[0]->setPlainText(m_run.firstWord() + module1.crlf);
+    view.next->setEnabled(m_run.working());
+    view.solution->setEnabled(m_run.working());
 }
 
 void z03d8::Text1_GotFocus(int index)
@@ -302,55 +300,43 @@ AnswerBox &z03d8::gap(int index) const
 
 void z03d8::Command2_Click()
 {
-    guarded([this] {
-        const QString answer = trimSpaces(boxText(*gap(m_run.currentGap()).document()));
-        if (m_run.isRight(answer))
-            Oke();
-        else
-            Hiba();
-    });
+    const ClozeRun::Step step =
+        m_run.answer(trimSpaces(boxText(*gap(m_run.currentGap()).document())));
+    if (step.outcome == ClozeRun::Outcome::WrongStaysInPlay)
+        Hiba(step);
+    else
+        Oke(step);
 }
 
-void z03d8::Oke()
+void z03d8::Oke(const ClozeRun::Step &step)
 {
-    guarded([this] {
-        AnswerBox &box = gap(m_run.currentGap());
-        // A focused box that is disabled hands the focus on to its neighbour, which would become
-        // the current gap before the run moves on from this one.
-        if (widget()->focusWidget() == &box)
-            box.clearFocus();
-        setTextColour(box, red);
-        setGapFont(box, 14);
-        box.setEnabled(false);
-        m_run.accept();
-        if (!m_run.accomplished()) {
-            focusGap(m_run.currentGap()); // the next open gap
-            return;
-        }
-        if (!report(QMessageBox::Critical, module1.msgdone, module1.msgtitle))
-            return;
-        m_view->start->setText(QStringLiteral("&Restart"));
-        m_view->next->setEnabled(m_run.working());
-        m_view->solution->setEnabled(m_run.working());
-    });
+    AnswerBox &box = gap(step.gap);
+    // A focused box that is disabled hands the focus on to its neighbour, which would become
+    // the current gap in place of the one the run has moved on to.
+    if (widget()->focusWidget() == &box)
+        box.clearFocus();
+    setTextColour(box, red);
+    setGapFont(box, 14);
+    box.setEnabled(false);
+    if (step.outcome != ClozeRun::Outcome::RunComplete) {
+        focusGap(step.nextGap);
+        return;
+    }
+    if (!showRunComplete())
+        return;
+    m_view->start->setText(QStringLiteral("&Restart"));
+    m_view->next->setEnabled(m_run.working());
+    m_view->solution->setEnabled(m_run.working());
 }
 
-void z03d8::Hiba()
+void z03d8::Hiba(const ClozeRun::Step &step)
 {
-    guarded([this] {
-        program.beep();
-        if (!report(QMessageBox::Warning, module1.msgwrong, module1.msgtitle))
-            return;
-        focusGap(m_run.currentGap());
-    });
+    if (showWrong())
+        focusGap(step.nextGap);
 }
 
 void z03d8::Command4_Click()
 {
-    guarded([this] {
-        const QString solution = m_run.key(m_run.currentGap());
-        if (!showSolution(solution))
-            return;
+    if (showSolution(m_run.key(m_run.currentGap())))
         focusGap(m_run.currentGap());
-    });
 }

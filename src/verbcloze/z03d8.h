@@ -39,8 +39,10 @@ private:
     void Command4_Click(); // Solution
     void Text1_GotFocus(int index);
 
-    void Oke();
-    void Hiba();
+    // What the window shows of an answer: an accepted gap red, larger and disabled, then the
+    // next open gap or the end; a wrong one the message, then the gap again.
+    void Oke(const ClozeRun::Step &step);
+    void Hiba(const ClozeRun::Step &step);
 
     // Gives a gap the focus, which makes it the current gap; an accepted gap cannot take it.
     void focusGap(int index);

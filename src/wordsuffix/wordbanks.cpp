@@ -131,9 +131,13 @@ namespace {
 template <std::size_t N>
 FirstAttemptRun::Bank runBank(const std::array<Item, N> &items, std::size_t standard)
 {
-    FirstAttemptRun::Bank bank{{}, int(standard)};
-    for (const Item &item : items)
+    // The log writes the word as the learner completed it.
+    FirstAttemptRun::Bank bank{{}, {}, {}, int(standard)};
+    for (const Item &item : items) {
+        bank.prompts.push_back(item.prompt.toString());
         bank.keys.push_back(item.key.toString());
+        bank.entries.push_back(item.key.toString());
+    }
     return bank;
 }
 } // namespace

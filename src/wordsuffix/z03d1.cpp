@@ -3,7 +3,6 @@
 #include "wordbanks.h"
 
 #include "shell/desktop/fonts.h"
-#include "shell/desktop/messagebox.h"
 #include "shell/kit/answerbox.h"
 #include "shell/kit/answers.h"
 #include "shell/kit/colours.h"
@@ -39,11 +38,6 @@ z03d1::z03d1(Program &program)
 }
 
 z03d1::~z03d1() = default;
-
-int z03d1::runBank() const
-{
-    return module1.exnum - 1;
-}
 
 const FrameControls &z03d1::buildExercise(QWidget &client)
 {
@@ -166,13 +160,13 @@ const FrameControls &z03d1::buildExercise(QWidget &client)
 
     auto view = std::make_unique<View>();
     buildControls(client, table, *view, program.hungarianKeys());
-    connect(view->plus, &QPushButton::clicked, this, &z03d1::Command9_Click);
-    connect(view->again, &QPushButton::clicked, this, &z03d1::Command6_Click);
-    connect(view->solution, &QPushButton::clicked, this, &z03d1::Command4_Click);
-    connect(view->next, &QPushButton::clicked, this, &z03d1::Command2_Click);
+    connectGuarded(view->plus, &QPushButton::clicked, this, &z03d1::Command9_Click);
+    connectGuarded(view->again, &QPushButton::clicked, this, &z03d1::Command6_Click);
+    connectGuarded(view->solution, &QPushButton::clicked, this, &z03d1::Command4_Click);
+    connectGuarded(view->next, &QPushButton::clicked, this, &z03d1::Command2_Click);
     setDefaultButton(view->next);
     setAnswerBox(view->suffix);
-    connect(view->start, &QPushButton::clicked, this, &z03d1::Command1_Click);
+    connectGuarded(view->start, &QPushButton::clicked, this, &z03d1::Command1_Click);
     m_view = std::move(view);
     return *m_view;
 }
@@ -221,7 +215,7 @@ void z03d1::loadExercise()
     module1.setmessages();
     felir();
     widget()->setWindowTitle(module1.msgtitle);
-    m_run.load();
+    m_run.load(module1.exnum - 1);
     m_view->start->setFocus();
 }
 
@@ -237,125 +231,92 @@ void z03d1::felir()
 
 void z03d1::Command1_Click()
 {
-    guarded([this] {
-        View &view = *m_view;
-        view.next->setEnabled(true);
-        view.log->clear();
-        if (m_run.isValid(runBank())) {
-            module1.msgtitle = QStringLiteral("Velmor! ---  3. Lecke: %1").arg(module1.exnum);
-            if (!showDraw(m_run.start(runBank())))
-                return;
-        }
-        view.suffix->setFocus();
-        view.start->setEnabled(false);
-        view.next->setEnabled(true);
-        view.solution->setEnabled(true);
-    });
+    View &view = *m_view;
+    view.next->setEnabled(true);
+    view.log->clear();
+    const FirstAttemptRun::Step first = m_run.start();
+    if (first.outcome != FirstAttemptRun::Outcome::NoRun)
+        module1.msgtitle = QStringLiteral("Velmor! ---  3. Lecke: %1").arg(m_run.bank() + 1);
+    if (!showDrawn(first))
+        return;
+    view.suffix->setFocus();
+    view.start->setEnabled(false);
+    view.next->setEnabled(true);
+    view.solution->setEnabled(true);
 }
 
-bool z03d1::showDraw(bool drawn)
+bool z03d1::showDrawn(const FirstAttemptRun::Step &step)
 {
-    if (drawn) {
-        m_view->word->setText(WordBanks::item(runBank(), m_run.current()).prompt.toString());
+    switch (step.outcome) {
+    case FirstAttemptRun::Outcome::Next:
+        m_view->word->setText(step.prompt);
+        return true;
+    case FirstAttemptRun::Outcome::RunComplete: {
+        if (!showRunComplete())
+            return false;
+        View &view = *m_view;
+        view.next->setEnabled(false);
+        view.solution->setEnabled(false);
+        offerRestart(*view.start);
         return true;
     }
-    if (!report(QMessageBox::Critical, module1.msgdone, module1.msgtitle))
-        return false;
-    View &view = *m_view;
-    view.next->setEnabled(false);
-    view.solution->setEnabled(false);
-    offerRestart(*view.start);
+    case FirstAttemptRun::Outcome::WrongStaysInPlay:
+    case FirstAttemptRun::Outcome::NoRun:
+        return true;
+    }
     return true;
-}
-
-void z03d1::Randi()
-{
-    guarded([this] {
-        if (m_run.isValid(runBank()))
-            showDraw(m_run.drawNext(runBank()));
-    });
 }
 
 void z03d1::Command2_Click()
 {
-    guarded([this] { control(); });
-}
-
-void z03d1::control()
-{
-    guarded([this] {
-        const QString answer =
-            trimSpaces(m_view->word->text()) + trimSpaces(m_view->suffix->text());
-        if (m_run.isRight(answer))
-            accept();
-        else
-            reject();
-    });
-}
-
-void z03d1::reject()
-{
-    guarded([this] {
-        m_run.reject();
-        program.beep();
-        showMessage(widget(), QMessageBox::Warning, module1.msgwrong, module1.msgtitle);
-    });
-}
-
-void z03d1::accept()
-{
-    guarded([this] {
-        const QString key = m_run.key();
-        const bool firstAttempt = m_run.accept(runBank());
-        View &view = *m_view;
-        view.log->appendEntry(key + (firstAttempt ? QStringLiteral("; ") : QStringLiteral("*; ")));
-        view.word->clear();
-        // Emptied by a new text rather than clear(), which would keep every answer for undo.
-        view.suffix->setText(QString());
-        view.suffix->setFocus();
-        Randi();
-    });
+    View &view = *m_view;
+    const FirstAttemptRun::Step step =
+        m_run.answer(trimSpaces(view.word->text()) + trimSpaces(view.suffix->text()));
+    if (step.outcome == FirstAttemptRun::Outcome::WrongStaysInPlay) {
+        showWrong();
+        return;
+    }
+    view.log->appendEntry(step.logEntry);
+    view.word->clear();
+    // Emptied by a new text rather than clear(), which would keep every answer for undo.
+    view.suffix->setText(QString());
+    view.suffix->setFocus();
+    showDrawn(step);
 }
 
 void z03d1::Command4_Click()
 {
-    guarded([this] { showSolution(m_run.key()); });
+    showSolution(m_run.key());
 }
 
 void z03d1::Command9_Click()
 {
-    guarded([this] {
-        Change();
-        m_run.setExtended();
-        m_view->hint->hide();
-        m_view->plus->hide();
-        m_view->start->setFocus();
-    });
+    Change();
+    m_run.setExtended();
+    plusChosen(*m_view->hint, *m_view->plus, *m_view->start);
 }
 
 void z03d1::switchExercise(int exercise)
 {
-    guarded([&] {
-        if (!hosts(exercise))
-            return;
-        fals();
-        Change();
-        module1.exnum = exercise;
-        felir();
-        if (QPushButton *clicked = gotoButton(exercise))
-            clicked->setEnabled(false);
-    });
+    if (!hosts(exercise))
+        return;
+    fals();
+    Change();
+    module1.exnum = exercise;
+    m_run.setBank(exercise - 1);
+    felir();
+    if (QPushButton *clicked = gotoButton(exercise))
+        clicked->setEnabled(false);
 }
 
 void z03d1::Command6_Click()
 {
-    guarded([this] {
-        fals();
-        Change();
-        module1.exnum = 3;
-        labelExercise(3);
-        m_view->again->setEnabled(false);
-    });
+    fals();
+    Change();
+    module1.exnum = 3;
+    m_run.setBank(2);
+    labelExercise(3);
+    m_view->again->setEnabled(false);
 }
 
 void z03d1::fals()
@@ -368,15 +329,13 @@ void z03d1::fals()
 
 void z03d1::Change()
 {
-    guarded([this] {
-        View &view = *m_view;
-        view.start->setEnabled(true);
-        view.start->setText(QStringLiteral("&Start"));
-        view.hint->show();
-        view.plus->show();
-        view.word->clear();
-        view.suffix->clear();
-        view.log->clear();
-        m_run.reset();
-    });
+    View &view = *m_view;
+    view.start->setEnabled(true);
+    view.start->setText(QStringLiteral("&Start"));
+    view.hint->show();
+    view.plus->show();
+    view.word->clear();
+    view.suffix->clear();
+    view.log->clear();
+    m_run.reset();
 }

@@ -22,7 +22,6 @@ public:
 
     // The run of the exercise on show; bank 0 is exercise 1.
     const FirstAttemptRun &run() const { return m_run; }
-    int runBank() const;
 
 private:
     // Writes the exercise number and its suffix set into Label7 and Label3.
@@ -43,12 +42,9 @@ private:
     void felir();
     void Change();
     void fals();
-    // Shows what a draw gave; false if the window was closed under the message of the run's end.
-    bool showDraw(bool drawn);
-    void Randi();
-    void control();
-    void accept();
-    void reject();
+    // Shows what a draw gave: the word drawn, or the end of the run; false if the window was
+    // closed under the message of the run's end.
+    bool showDrawn(const FirstAttemptRun::Step &step);
 
     // The controls of the open window, the frame's with them.
     struct View : FrameControls {

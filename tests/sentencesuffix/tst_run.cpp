@@ -37,9 +37,7 @@ struct Scripted {
     {
         QList<int> shown{run.cur()};
         for (int answer = 0; answer < 100; ++answer) {
-            if (!run.isRight(run.key(run.cur())))
-                break;
-            if (run.accept() != SentenceRun::Drawn::Next)
+            if (run.answer(run.key(run.cur())).outcome != SentenceRun::Outcome::Next)
                 break;
             shown << run.cur();
         }
@@ -111,7 +109,11 @@ void SentenceRunTest::wholeRun()
         run.plus();
     QCOMPARE(run.plusmode(), plus ? 1 : 0);
     for (bool restart : {false, true}) {
-        run.start(restart, exercise);
+        const SentenceRun::Step first = run.start(restart, exercise);
+        QCOMPARE(first.outcome, SentenceRun::Outcome::Next);
+        QCOMPARE(first.exercise, exercise);
+        QCOMPARE(first.shown.stem, run.stem(run.cur()));
+        QCOMPARE(first.shown.end, run.end(run.cur()));
         QCOMPARE(run.runkind(), runkind);
         QVERIFY(run.kind());
         QCOMPARE(run.kind()->exercise, exercise);
@@ -120,7 +122,15 @@ void SentenceRunTest::wholeRun()
 
         QList<int> shown{run.cur()};
         for (int answer = 1; answer < length; ++answer) {
-            QCOMPARE(run.accept(), SentenceRun::Drawn::Next);
+            const QString line = run.logLine();
+            const SentenceRun::Step step = run.answer(run.key(run.cur()));
+            QCOMPARE(step.outcome, SentenceRun::Outcome::Next);
+            QCOMPARE(step.logLine, line);
+            QCOMPARE(step.exercise, exercise);
+            // The sentence line shows the sentence drawn, with its person.
+            QCOMPARE(step.shown.stem, run.stem(run.cur()));
+            QCOMPARE(step.shown.end, run.end(run.cur()));
+            QCOMPARE(step.shown.person, run.person());
             QCOMPARE(run.drawn(), answer + 1);
             // Every sentence drawn before the one on show is out of play, and only those.
             QCOMPARE(scripted.outOfPlay({lo, hi}), answer);
@@ -138,7 +148,14 @@ void SentenceRunTest::wholeRun()
             range << item;
         QCOMPARE(sorted, range);
 
-        QCOMPARE(run.accept(), SentenceRun::Drawn::RunComplete);
+        // A wrong answer to the last sentence changes nothing; the right one completes the run.
+        QCOMPARE(run.answer(QString()).outcome, SentenceRun::Outcome::WrongStaysInPlay);
+        QCOMPARE(run.drawn(), length);
+        QVERIFY(run.inPlay(run.cur()));
+        const QString line = run.logLine();
+        const SentenceRun::Step last = run.answer(run.key(run.cur()));
+        QCOMPARE(last.outcome, SentenceRun::Outcome::RunComplete);
+        QCOMPARE(last.logLine, line);
         // Until the box is closed the run stands as it ended.
         QCOMPARE(run.drawn(), length);
         QCOMPARE(scripted.outOfPlay(everything), length);
@@ -161,7 +178,7 @@ void SentenceRunTest::outOfPlayIsDrawnAgain()
                        Scripted::pick(40, range), Scripted::pick(39, range)};
     run.start(false, 5);
     QCOMPARE(run.cur(), 40);
-    QCOMPARE(run.accept(), SentenceRun::Drawn::Next);
+    QCOMPARE(run.answer(run.key(40)).outcome, SentenceRun::Outcome::Next);
     QCOMPARE(run.cur(), 39);
     QCOMPARE(run.drawn(), 2);
     QVERIFY(scripted.values.isEmpty());
@@ -218,11 +235,16 @@ void SentenceRunTest::answers()
     scripted.values = {Scripted::pick(index, range)};
     run.start(false, exercise);
     QCOMPARE(run.cur(), index);
-    QCOMPARE(run.isRight(answer), right);
     QCOMPARE(run.logLine(), line);
-    // A wrong answer changes nothing of the run.
-    QCOMPARE(run.drawn(), 1);
-    QVERIFY(run.inPlay(index));
+    const SentenceRun::Step step = run.answer(answer);
+    QCOMPARE(step.outcome,
+             right ? SentenceRun::Outcome::Next : SentenceRun::Outcome::WrongStaysInPlay);
+    QCOMPARE(step.logLine, right ? line : QString());
+    // A wrong answer changes nothing of the run; a right one takes the sentence out of play.
+    QCOMPARE(run.drawn(), right ? 2 : 1);
+    QCOMPARE(run.inPlay(index), !right);
+    if (!right)
+        QCOMPARE(run.cur(), index);
 }
 
 void SentenceRunTest::plusAndClosing_data()
@@ -252,8 +274,8 @@ void SentenceRunTest::plusAndClosing()
         run.plus();
     if (midRun) {
         run.start(false, 4);
-        run.accept();
-        run.accept();
+        run.answer(run.key(run.cur()));
+        run.answer(run.key(run.cur()));
     }
     const int cur = run.cur();
     const int drawn = run.drawn();
@@ -281,8 +303,8 @@ void SentenceRunTest::changeMidRun()
     SentenceRun &run = scripted.run;
     run.plus();
     run.start(false, 4);
-    run.accept();
-    run.accept();
+    run.answer(run.key(run.cur()));
+    run.answer(run.key(run.cur()));
     const int cur = run.cur();
     run.change();
     QCOMPARE(run.plusmode(), 0);
@@ -291,8 +313,9 @@ void SentenceRunTest::changeMidRun()
     QCOMPARE(run.runkind(), 1);
     QCOMPARE(run.cur(), cur);
     // The sentence last on show is still the one a check compares with.
-    QVERIFY(run.isRight(run.key(cur)));
-    QVERIFY(!run.isRight(QString()));
+    QCOMPARE(run.answer(QString()).outcome, SentenceRun::Outcome::WrongStaysInPlay);
+    SentenceRun answered = run;
+    QCOMPARE(answered.answer(run.key(cur)).outcome, SentenceRun::Outcome::Next);
 
     run.start(false, 4);
     QCOMPARE(run.runkind(), 4);
@@ -316,11 +339,15 @@ void SentenceRunTest::startWithoutExercise()
     QCOMPARE(run.cur(), 5);
     run.unload();
     run.load();
-    run.start(false, 0);
+    const SentenceRun::Step none = run.start(false, 0);
+    QCOMPARE(none.outcome, SentenceRun::Outcome::NoRun);
+    QCOMPARE(none.shown.stem, run.stem(5)); // the sentence line shows cur all the same
     QCOMPARE(run.runkind(), 0);
     QCOMPARE(run.cur(), 5);
     QCOMPARE(run.drawn(), 1);
-    QCOMPARE(run.accept(), SentenceRun::Drawn::NoRun);
+    const SentenceRun::Step answered = run.answer(run.key(5));
+    QCOMPARE(answered.outcome, SentenceRun::Outcome::NoRun);
+    QCOMPARE(answered.logLine, QStringLiteral("A parkolóban várok."));
     QVERIFY(!run.inPlay(5));
     QCOMPARE(scripted.fallbackDraws, 0);
 

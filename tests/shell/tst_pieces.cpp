@@ -7,6 +7,7 @@
 #include "shell/kit/controltable.h"
 #include "shell/kit/logbox.h"
 #include "shell/windows/form.h"
+#include "shell/windows/guard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,19 +17,23 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
 #include <array>
 #include <functional>
+#include <stdexcept>
 
-// The pieces that every window builds on: the message that tells its handler whether the
-// window is still there, the answer boxes and the log.
+// The pieces that every window builds on: the guard where a learner's event enters, the message
+// that tells its handler whether the window is still there, the answer boxes and the log.
 class PiecesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void reportTellsWhetherTheSameOpeningSurvived_data();
-    void reportTellsWhetherTheSameOpeningSurvived();
+    void guardStandsWhereTheEventEnters_data();
+    void guardStandsWhereTheEventEnters();
+    void messageTellsWhetherTheSameOpeningSurvived_data();
+    void messageTellsWhetherTheSameOpeningSurvived();
     void pasteKeepsAtMostALineBoxFull_data();
     void pasteKeepsAtMostALineBoxFull();
     void caretGoesToTheEndOnFocus();
@@ -71,6 +76,32 @@ private:
     std::function<void()> m_callback;
 };
 
+// Handlers as a window has them: each runs a plain procedure beneath it, which may fail.
+class Handlers : public QObject {
+public:
+    QStringList steps;
+    bool failing = false;
+
+    void click()
+    {
+        steps << QStringLiteral("entered");
+        beneath();
+        steps << QStringLiteral("after");
+    }
+    void toggle(bool on)
+    {
+        steps << (on ? QStringLiteral("on") : QStringLiteral("off"));
+        beneath();
+        steps << QStringLiteral("after");
+    }
+    void beneath()
+    {
+        if (failing)
+            throw std::out_of_range("no such item");
+        steps << QStringLiteral("beneath");
+    }
+};
+
 void giveFocus(QWidget &box)
 {
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
@@ -78,7 +109,58 @@ void giveFocus(QWidget &box)
 }
 } // namespace
 
-void PiecesTest::reportTellsWhetherTheSameOpeningSurvived_data()
+void PiecesTest::guardStandsWhereTheEventEnters_data()
+{
+    QTest::addColumn<int>(
+        "handler"); // 0 a member, 1 a member taking the signal's argument, 2 a lambda
+    QTest::addColumn<bool>("failing");
+    QTest::addColumn<QStringList>("steps");
+    const QStringList whole{"entered", "beneath", "after"};
+    QTest::newRow("member") << 0 << false << whole;
+    QTest::newRow("member failing beneath") << 0 << true << QStringList{"entered"};
+    QTest::newRow("member with the argument")
+        << 1 << false << QStringList{"on", "beneath", "after"};
+    QTest::newRow("member with the argument failing") << 1 << true << QStringList{"on"};
+    QTest::newRow("lambda") << 2 << false << whole;
+    QTest::newRow("lambda failing beneath") << 2 << true << QStringList{"entered"};
+}
+
+// A failure in a procedure beneath a handler ends the whole handler quietly, not just the
+// procedure, and the next event runs the handler again.
+void PiecesTest::guardStandsWhereTheEventEnters()
+{
+    QFETCH(int, handler);
+    QFETCH(bool, failing);
+    QFETCH(QStringList, steps);
+    QPushButton button;
+    button.setCheckable(true);
+    Handlers handlers;
+    switch (handler) {
+    case 0:
+        connectGuarded(&button, &QPushButton::clicked, &handlers, &Handlers::click);
+        break;
+    case 1:
+        connectGuarded(&button, &QPushButton::toggled, &handlers, &Handlers::toggle);
+        break;
+    default:
+        connectGuarded(&button, &QPushButton::clicked, &handlers,
+                       [&handlers] { handlers.click(); });
+        break;
+    }
+    handlers.failing = failing;
+    button.click();
+    QCOMPARE(handlers.steps, steps);
+
+    handlers.steps.clear();
+    handlers.failing = false;
+    button.click();
+    QCOMPARE(handlers.steps.size(), 3);
+    QCOMPARE(handlers.steps.last(), QStringLiteral("after"));
+    QCOMPARE(handlers.steps.first(),
+             handler == 1 ? QStringLiteral("off") : QStringLiteral("entered"));
+}
+
+void PiecesTest::messageTellsWhetherTheSameOpeningSurvived_data()
 {
     QTest::addColumn<int>("underTheBox"); // 0 nothing, 1 close, 2 close and open again
     QTest::addColumn<bool>("stillOpen");
@@ -87,7 +169,7 @@ void PiecesTest::reportTellsWhetherTheSameOpeningSurvived_data()
     QTest::newRow("closed and opened again") << 2 << false;
 }
 
-void PiecesTest::reportTellsWhetherTheSameOpeningSurvived()
+void PiecesTest::messageTellsWhetherTheSameOpeningSurvived()
 {
     QFETCH(int, underTheBox);
     QFETCH(bool, stillOpen);
@@ -103,8 +185,8 @@ void PiecesTest::reportTellsWhetherTheSameOpeningSurvived()
         if (underTheBox == 2)
             probe.show();
     });
-    const bool reported =
-        probe.report(QMessageBox::Warning, QStringLiteral("text"), QStringLiteral("title"));
+    const bool reported = probe.showMessageStillOpen(QMessageBox::Warning, QStringLiteral("text"),
+                                                     QStringLiteral("title"));
     QCOMPARE(blocked, 1);
     QCOMPARE(reported, stillOpen);
     QCOMPARE(probe.isOpen(), underTheBox != 1);
@@ -130,8 +212,8 @@ void PiecesTest::messagesShareTheirCachedPictures()
             okButtons.append({ok->palette().cacheKey(), ok->icon().cacheKey()});
     });
     for (int shown = 0; shown < 2; ++shown)
-        QVERIFY(
-            probe.report(QMessageBox::Critical, QStringLiteral("text"), QStringLiteral("title")));
+        QVERIFY(probe.showMessageStillOpen(QMessageBox::Critical, QStringLiteral("text"),
+                                           QStringLiteral("title")));
     QCOMPARE(session.takeMessages().size(), 2);
     QCOMPARE(okButtons.size(), 2);
     QCOMPARE(okButtons[1].first, okButtons[0].first);

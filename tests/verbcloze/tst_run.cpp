@@ -21,13 +21,17 @@ struct Run {
         for (const QString &text : shown)
             run.choosePerson(text);
     }
-    // Accepts the gaps in this order, each made current first as a click into it does.
-    void acceptAll(const QList<int> &gaps)
+    // Answers the gaps right in this order, each made current first as a click into it does;
+    // what the last answer led to.
+    ClozeRun::Step acceptAll(const QList<int> &gaps)
     {
+        ClozeRun::Step step{ClozeRun::Outcome::WrongStaysInPlay, run.currentGap(),
+                            run.currentGap()};
         for (int gap : gaps) {
             run.setCurrentGap(gap);
-            run.accept();
+            step = run.answer(run.key(gap));
         }
+        return step;
     }
     QList<int> accepted() const
     {
@@ -111,14 +115,18 @@ void ClozeRunTest::answers()
     run.choose(shown);
     QVERIFY(run.run.start());
     run.run.setCurrentGap(gap);
-    QCOMPARE(run.run.isRight(answer), right);
+    const ClozeRun::Step step = run.run.answer(answer);
+    QCOMPARE(step.outcome, right ? ClozeRun::Outcome::Next : ClozeRun::Outcome::WrongStaysInPlay);
+    QCOMPARE(step.gap, gap);
+    // A right answer moves on to the next gap, all of them open; a wrong one stays.
+    const int next = right ? (gap + 1) % ClozeRun::gapCount : gap;
+    QCOMPARE(step.nextGap, next);
+    QCOMPARE(run.exnum, next);
     QCOMPARE(run.run.firstWord(), firstWord);
     // The key is the one right answer.
-    QCOMPARE(run.run.isRight(run.run.key(gap)), true);
     QCOMPARE(run.run.key(gap) == answer, right);
-    // Judging changes nothing.
-    QCOMPARE(run.run.solved(), 0);
-    QCOMPARE(run.exnum, gap);
+    QCOMPARE(run.run.isAccepted(gap), right);
+    QCOMPARE(run.run.solved(), right ? 1 : 0);
 }
 
 void ClozeRunTest::acceptances_data()
@@ -145,7 +153,11 @@ void ClozeRunTest::acceptances()
     QVERIFY(run.run.start());
     QList<int> accepted;
     for (qsizetype step = 0; step < order.size(); ++step) {
-        run.acceptAll({order[step]});
+        const ClozeRun::Step answered = run.acceptAll({order[step]});
+        QCOMPARE(answered.gap, order[step]);
+        QCOMPARE(answered.nextGap, current[step]);
+        QCOMPARE(answered.outcome, step + 1 == ClozeRun::gapCount ? ClozeRun::Outcome::RunComplete
+                                                                  : ClozeRun::Outcome::Next);
         accepted << order[step];
         std::sort(accepted.begin(), accepted.end());
         QCOMPARE(run.accepted(), accepted);
@@ -272,9 +284,9 @@ void ClozeRunTest::gapNumberOutOfRange()
     run.acceptAll({2});
     run.exnum = exnum;
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, run.run.key(exnum));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, run.run.isRight(QStringLiteral("vagyok")));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, run.run.answer(QStringLiteral("vagyok")));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, run.run.answer(QString()));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, run.run.isAccepted(exnum));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, run.run.accept());
     QCOMPARE(run.exnum, exnum);
     QCOMPARE(run.run.solved(), 1);
     QCOMPARE(run.accepted(), QList<int>{2});

@@ -59,7 +59,7 @@ void checkWordSuffix(const CheckContext &context, QWidget &window, Findings &fin
         return;
     }
     const FirstAttemptRun &run = form.run();
-    const int bank = form.runBank();
+    const int bank = run.bank();
     fail(run.isValid(bank), QStringLiteral("no bank for exercise %1").arg(exercise));
     fail(plus->isVisible() == hint->isVisible(), QStringLiteral("Plus and its hint disagree"));
     if (!plus->isVisible())

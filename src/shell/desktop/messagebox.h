@@ -8,7 +8,8 @@
 class QObject;
 class QWidget;
 
-// A modal message box with one OK button; returns when it has been closed.
+// A modal message box with one OK button; returns when it has been closed. A window shows its
+// messages through its Form, which knows whether the window is still open afterwards.
 void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text,
                  const QString &title);
 

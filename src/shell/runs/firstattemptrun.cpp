@@ -12,12 +12,13 @@ FirstAttemptRun::FirstAttemptRun(Rules rules, RandomDraw &draw)
         m_inPlay.emplace_back(bank.keys.size(), false);
 }
 
-void FirstAttemptRun::load()
+void FirstAttemptRun::load(int bank)
 {
     if (m_rules.refillOnLoad) {
-        for (int bank = 0; bank < bankCount(); ++bank)
-            refill(bank);
+        for (int each = 0; each < bankCount(); ++each)
+            refill(each);
     }
+    m_bank = bank;
     m_done = 0;
     m_current = 0;
 }
@@ -27,11 +28,13 @@ void FirstAttemptRun::refill(int bank)
     std::fill(m_inPlay.at(std::size_t(bank)).begin(), m_inPlay.at(std::size_t(bank)).end(), true);
 }
 
-bool FirstAttemptRun::start(int bank)
+FirstAttemptRun::Step FirstAttemptRun::start()
 {
-    refill(bank);
-    m_total = top(bank) + 1;
-    return drawNext(bank);
+    if (!isValid(m_bank))
+        return {Outcome::NoRun, {}, 0, {}};
+    refill(m_bank);
+    m_total = top(m_bank) + 1;
+    return drawNext({});
 }
 
 int FirstAttemptRun::top(int bank) const
@@ -40,33 +43,49 @@ int FirstAttemptRun::top(int bank) const
     return (m_extended ? int(items.keys.size()) : items.standardCount) - 1;
 }
 
-bool FirstAttemptRun::drawNext(int bank)
+FirstAttemptRun::Step FirstAttemptRun::drawNext(QString logEntry)
 {
+    if (!isValid(m_bank))
+        return {Outcome::NoRun, std::move(logEntry), 0, {}};
     if (!(m_done < m_total)) {
         m_done = 0;
         m_total = 0;
-        return false;
+        return {Outcome::RunComplete, std::move(logEntry), 0, {}};
     }
-    const std::vector<bool> &inPlay = m_inPlay.at(std::size_t(bank));
-    const int hi = top(bank);
-    m_bank = bank;
+    const std::vector<bool> &inPlay = m_inPlay.at(std::size_t(m_bank));
+    const int hi = top(m_bank);
     do {
         m_current = m_draw.index(0, hi);
     } while (!inPlay.at(std::size_t(m_current)));
-    m_drawnKey = m_rules.banks.at(std::size_t(bank)).keys.at(std::size_t(m_current));
-    return true;
+    const Bank &items = m_rules.banks.at(std::size_t(m_bank));
+    m_drawnKey = items.keys.at(std::size_t(m_current));
+    m_drawnEntry = items.entries.at(std::size_t(m_current));
+    return {Outcome::Next, std::move(logEntry), m_current,
+            items.prompts.at(std::size_t(m_current))};
 }
 
-bool FirstAttemptRun::accept(int bank)
+FirstAttemptRun::Step FirstAttemptRun::answer(const QString &text)
+{
+    return text == key() ? accept() : reject();
+}
+
+FirstAttemptRun::Step FirstAttemptRun::reject()
+{
+    m_missed = true;
+    return {Outcome::WrongStaysInPlay, {}, m_current, {}};
+}
+
+FirstAttemptRun::Step FirstAttemptRun::accept()
 {
     if (m_missed) {
         m_missed = false;
-        return false;
+        return drawNext(entry() + QStringLiteral("*; "));
     }
-    if (isValid(bank))
-        m_inPlay.at(std::size_t(bank)).at(std::size_t(m_current)) = false;
+    const QString logEntry = entry() + QStringLiteral("; ");
+    if (isValid(m_bank))
+        m_inPlay.at(std::size_t(m_bank)).at(std::size_t(m_current)) = false;
     ++m_done;
-    return true;
+    return drawNext(logEntry);
 }
 
 void FirstAttemptRun::reset()
@@ -82,6 +101,13 @@ QString FirstAttemptRun::key() const
     if (m_rules.keyOfLastDraw)
         return m_drawnKey;
     return m_rules.banks.at(std::size_t(m_bank)).keys.at(std::size_t(m_current));
+}
+
+QString FirstAttemptRun::entry() const
+{
+    if (m_rules.keyOfLastDraw)
+        return m_drawnEntry;
+    return m_rules.banks.at(std::size_t(m_bank)).entries.at(std::size_t(m_current));
 }
 
 bool FirstAttemptRun::isInPlay(int bank, int item) const

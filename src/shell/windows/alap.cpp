@@ -1,13 +1,13 @@
 #include "shell/windows/alap.h"
 
 #include "shell/desktop/fonts.h"
-#include "shell/desktop/messagebox.h"
 #include "shell/desktop/stacking.h"
 #include "shell/kit/colours.h"
 #include "shell/kit/controls.h"
 #include "shell/kit/controltable.h"
 #include "shell/kit/readymade.h"
 #include "shell/kit/twips.h"
+#include "shell/windows/guard.h"
 #include "shell/windows/hatter.h"
 #include "shell/windows/program.h"
 #include "shell/windows/sobre.h"
@@ -126,11 +126,11 @@ FormWidget *alap::build()
 
     MenuControls controls{};
     buildControls(*form->client(), controlTable(), controls);
-    connect(controls.end, &QPushButton::clicked, this, [this] { program.end(); });
+    connectGuarded(controls.end, &QPushButton::clicked, this, [this] { program.end(); });
     m_end = controls.end;
     for (int exercise = 1; exercise <= 8; ++exercise) {
-        connect(controls.exercises[std::size_t(exercise - 1)], &QPushButton::clicked, this,
-                [this, exercise] { program.openExercise(exercise, *this); });
+        connectGuarded(controls.exercises[std::size_t(exercise - 1)], &QPushButton::clicked, this,
+                       [this, exercise] { program.openExercise(exercise, *this); });
     }
     controls.end->setFocus();
 
@@ -138,10 +138,11 @@ FormWidget *alap::build()
     QMenu *help = addMenu(*form->menuBar(), QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
     QAction *about = help->addAction(QStringLiteral("&About..."));
     about->setObjectName(QStringLiteral("mnuabout"));
-    connect(about, &QAction::triggered, this, [this] { program.aboutWindow().showAbout(*this); });
+    connectGuarded(about, &QAction::triggered, this,
+                   [this] { program.aboutWindow().showAbout(*this); });
     QAction *how = help->addAction(QStringLiteral("&How to ..."));
     how->setObjectName(QStringLiteral("mnuHow"));
-    connect(how, &QAction::triggered, this, &alap::mnuHowClick);
+    connectGuarded(how, &QAction::triggered, this, &alap::mnuHowClick);
 
     form->adjustSize();
     form->setFixedSize(form->size());
@@ -166,9 +167,10 @@ void alap::focusEnd()
 
 void alap::mnuHowClick()
 {
-    showMessage(widget(), QMessageBox::Information,
-                QStringLiteral("Select the exercise you want to work with by clicking on its "
-                               "number. (All of them correspond to those in the part D of  "
-                               "\"Kertavo\".)"),
-                module1.msgtitle + QStringLiteral("     How to ..."));
+    // Nothing follows the box, so whether the menu is still open does not matter.
+    static_cast<void>(showMessageStillOpen(
+        QMessageBox::Information,
+        QStringLiteral("Select the exercise you want to work with by clicking on its number. (All "
+                       "of them correspond to those in the part D of  \"Kertavo\".)"),
+        module1.msgtitle + QStringLiteral("     How to ...")));
 }

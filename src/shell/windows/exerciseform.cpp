@@ -5,6 +5,7 @@
 #include "shell/kit/colours.h"
 #include "shell/kit/controls.h"
 #include "shell/kit/twips.h"
+#include "shell/windows/guard.h"
 #include "shell/windows/program.h"
 #include "shell/windows/sobre.h"
 
@@ -76,7 +77,26 @@ void ExerciseForm::setDefaultButton(QPushButton *button)
 
 bool ExerciseForm::showSolution(const QString &key, QMessageBox::Icon icon)
 {
-    return report(icon, QStringLiteral("The correct solution is: ") + key, module1.msgtitle);
+    return showMessageStillOpen(icon, QStringLiteral("The correct solution is: ") + key,
+                                module1.msgtitle);
+}
+
+bool ExerciseForm::showWrong()
+{
+    program.beep();
+    return showMessageStillOpen(QMessageBox::Warning, module1.msgwrong, module1.msgtitle);
+}
+
+bool ExerciseForm::showRunComplete()
+{
+    return showMessageStillOpen(QMessageBox::Critical, module1.msgdone, module1.msgtitle);
+}
+
+void ExerciseForm::plusChosen(QWidget &hint, QPushButton &plus, QPushButton &start)
+{
+    hint.hide();
+    plus.hide();
+    start.setFocus();
 }
 
 void ExerciseForm::offerRestart(QPushButton &start)
@@ -115,32 +135,34 @@ void ExerciseForm::buildMenus(FormWidget &form)
     ontop->setObjectName(QStringLiteral("mnuOntop"));
     ontop->setCheckable(true);
     m_ontop = ontop;
-    connect(ontop, &QAction::triggered, this, &ExerciseForm::ontopClick);
+    connectGuarded(ontop, &QAction::triggered, this, &ExerciseForm::ontopClick);
 
     QMenu *help = addMenu(*bar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
     QAction *how = help->addAction(QStringLiteral("&How to..."));
     how->setObjectName(QStringLiteral("mnuHow"));
-    connect(how, &QAction::triggered, this, &ExerciseForm::howClick);
+    connectGuarded(how, &QAction::triggered, this, &ExerciseForm::howClick);
     QAction *about = help->addAction(QStringLiteral("&About"));
     about->setObjectName(m_layout.aboutItem);
-    connect(about, &QAction::triggered, this, [this] { program.aboutWindow().showAbout(*this); });
+    connectGuarded(about, &QAction::triggered, this,
+                   [this] { program.aboutWindow().showAbout(*this); });
 }
 
 void ExerciseForm::connectFrame(const FrameControls &frame)
 {
-    connect(frame.charButton, &QPushButton::clicked, this, &ExerciseForm::charClick);
+    connectGuarded(frame.charButton, &QPushButton::clicked, this, &ExerciseForm::charClick);
     m_legend = frame.legend;
     for (int exercise = 1; exercise <= 8; ++exercise) {
         QPushButton *button = frame.gotoButton(exercise);
         m_gotoButtons[std::size_t(exercise - 1)] = button;
-        connect(button, &QPushButton::clicked, this, [this, exercise] {
+        connectGuarded(button, &QPushButton::clicked, this, [this, exercise] {
             if (hosts(exercise))
                 switchExercise(exercise);
             else
                 program.openExercise(exercise, *this);
         });
     }
-    connect(frame.close, &QPushButton::clicked, this, [this] { program.returnToMainMenu(*this); });
+    connectGuarded(frame.close, &QPushButton::clicked, this,
+                   [this] { program.returnToMainMenu(*this); });
 }
 
 void ExerciseForm::load()
@@ -176,9 +198,10 @@ void ExerciseForm::ontopClick(bool checked)
 
 void ExerciseForm::howClick()
 {
-    if (!report(QMessageBox::Information,
-                m_layout.howToFirstPart + module1.crlf + module1.crlf + FrameTexts::howToChar(),
-                module1.msgtitle))
+    if (!showMessageStillOpen(QMessageBox::Information,
+                              m_layout.howToFirstPart + module1.crlf + module1.crlf +
+                                  FrameTexts::howToChar(),
+                              module1.msgtitle))
         return;
     if (!m_behaviour.howToFocusesAnswer)
         return;

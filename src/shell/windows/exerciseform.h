@@ -80,11 +80,18 @@ protected:
     void setAnswerBox(QWidget *box) { m_answerBox = box; }
     // The button that Enter clicks (none for nullptr).
     void setDefaultButton(QPushButton *button);
-    // "The correct solution is: " and the key, over the window; false if the window was closed
-    // under the message (see report()).
+    // The common flow of the drills' answers. Each shows its box over the window and answers
+    // false if the window was closed under it (see showMessageStillOpen()).
+    // "The correct solution is: " and the key.
     bool showSolution(const QString &key, QMessageBox::Icon icon = QMessageBox::Warning);
+    // A wrong answer: the beep, then msgwrong.
+    bool showWrong();
+    // The run is complete: msgdone.
+    bool showRunComplete();
     // The end of a run: Start is enabled with the caption "&Restart" and takes the focus.
     void offerRestart(QPushButton &start);
+    // Plus has chosen the extended variant: it and its hint go, and Start takes the focus.
+    void plusChosen(QWidget &hint, QPushButton &plus, QPushButton &start);
 
 private:
     FormWidget *build() final;

@@ -2,6 +2,7 @@
 
 #include "shell/desktop/messagebox.h"
 #include "shell/desktop/stacking.h"
+#include "shell/windows/guard.h"
 #include "shell/windows/hatter.h"
 #include "shell/windows/program.h"
 
@@ -75,7 +76,7 @@ void Form::show()
     }
     m_widget = build();
     ++m_openings;
-    connect(m_widget, &FormWidget::closing, this, &Form::widgetClosing);
+    connectGuarded(m_widget.data(), &FormWidget::closing, this, &Form::widgetClosing);
     // The load may show the window itself, or first open the background.
     stayAboveBackground();
     load();
@@ -106,7 +107,7 @@ void Form::close()
         m_widget->close();
 }
 
-bool Form::report(QMessageBox::Icon icon, const QString &text, const QString &title)
+bool Form::showMessageStillOpen(QMessageBox::Icon icon, const QString &text, const QString &title)
 {
     const int opening = m_openings;
     const bool wasOpen = isOpen();

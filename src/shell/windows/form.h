@@ -48,10 +48,12 @@ public:
     // Runs the unload handling and destroys the widget; nothing happens if it is closed.
     void close();
 
-    // Shows a modal message over the window and waits for it to be closed. True if this same
-    // opening of the window is still open then: a window closed under the box, even if opened
-    // again since, is not, and the handler that asked must not touch it any more.
-    [[nodiscard]] bool report(QMessageBox::Icon icon, const QString &text, const QString &title);
+    // The one way a window shows a message: a modal box over the window, waited for until it is
+    // closed. True if this same opening of the window is still open then: a window closed under
+    // the box, even if opened again since, is not, and the handler that asked must not touch it
+    // any more.
+    [[nodiscard]] bool showMessageStillOpen(QMessageBox::Icon icon, const QString &text,
+                                            const QString &title);
 
 protected:
     // Creates the widget with every control in its designed state.

@@ -1,5 +1,6 @@
 #include "shell/windows/keyfilter.h"
 
+#include "shell/windows/guard.h"
 #include "shell/windows/module1.h"
 
 #include <QCoreApplication>
@@ -80,14 +81,15 @@ bool HungarianKeyFilter::eventFilter(QObject *watched, QEvent *event)
     const QString text = key->text();
     if (text.size() != 1)
         return false;
-    const std::optional<int> typed = windows1250Code(text.front());
-    if (!typed)
-        return false;
-    int code = *typed;
-    Module1::hunchar(code);
-    if (code == *typed)
-        return false;
-    const QChar letter = fromWindows1250(code);
+    // The key enters here: should the substitution fail, the key goes on as it was typed.
+    const QChar letter = guardedOr(QChar(), [&] {
+        const std::optional<int> typed = windows1250Code(text.front());
+        if (!typed)
+            return QChar();
+        int code = *typed;
+        Module1::hunchar(code);
+        return code == *typed ? QChar() : fromWindows1250(code);
+    });
     if (letter.isNull())
         return false;
     // The box gets the same key press with the letter as its text, so undo and the rest of the

@@ -1,7 +1,6 @@
 #include "shell/windows/module1.h"
 
 #include "shell/kit/twips.h"
-#include "shell/windows/guard.h"
 #include "shell/windows/keyfilter.h"
 
 #include <QGuiApplication>
@@ -38,12 +37,10 @@ void Module1::centerform(QWidget &form)
 
 void Module1::hunchar(int &keyAscii)
 {
-    guarded([&] {
-        for (const KeySubstitution &row : hungarianKeyTable) {
-            if (keyAscii == row.typed) {
-                keyAscii = row.replacement;
-                return;
-            }
+    for (const KeySubstitution &row : hungarianKeyTable) {
+        if (keyAscii == row.typed) {
+            keyAscii = row.replacement;
+            return;
         }
-    });
+    }
 }

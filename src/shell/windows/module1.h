@@ -20,7 +20,8 @@ struct Module1 {
     // Moves a top-level window so that it is centred on its screen, without resizing it.
     static void centerform(QWidget &form);
 
-    // Replaces a typed Windows-1250 code by its Hungarian letter, if the key stands for one.
+    // Replaces a typed Windows-1250 code by its Hungarian letter, if the key stands for one. The
+    // key filter runs it under the guard.
     static void hunchar(int &keyAscii);
 };
 

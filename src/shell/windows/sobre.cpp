@@ -8,6 +8,7 @@
 #include "shell/kit/readymade.h"
 #include "shell/kit/twips.h"
 #include "shell/windows/alap.h"
+#include "shell/windows/guard.h"
 #include "shell/windows/program.h"
 
 #include <QTimer>
@@ -149,19 +150,19 @@ FormWidget *sobre::build()
     };
     auto view = std::make_unique<View>();
     buildControls(*form->client(), table, *view);
-    connect(view->notepad, &ImageBox::clicked, this, &sobre::image2Click);
-    connect(view->ok, &QPushButton::clicked, this, [this] { close(); });
+    connectGuarded(view->notepad, &ImageBox::clicked, this, &sobre::image2Click);
+    connectGuarded(view->ok, &QPushButton::clicked, this, [this] { close(); });
 
     auto *handOverTimer = new QTimer(form);
     handOverTimer->setObjectName(QStringLiteral("Timer1"));
     handOverTimer->setInterval(800);
-    connect(handOverTimer, &QTimer::timeout, this, &sobre::timer1Tick);
+    connectGuarded(handOverTimer, &QTimer::timeout, this, &sobre::timer1Tick);
     handOverTimer->start();
     view->handOverTimer = handOverTimer;
     auto *animationTimer = new QTimer(form);
     animationTimer->setObjectName(QStringLiteral("Timer2"));
     animationTimer->setInterval(700);
-    connect(animationTimer, &QTimer::timeout, this, &sobre::timer2Tick);
+    connectGuarded(animationTimer, &QTimer::timeout, this, &sobre::timer2Tick);
     animationTimer->start();
 
     form->adjustSize();
@@ -261,8 +262,8 @@ void sobre::timer2Tick()
 void sobre::image2Click()
 {
     m_messageOpen = true;
-    const bool stillOpen = report(QMessageBox::Information, informationText(module1.crlf),
-                                  QStringLiteral("About Zirmo!"));
+    const bool stillOpen = showMessageStillOpen(
+        QMessageBox::Information, informationText(module1.crlf), QStringLiteral("About Zirmo!"));
     m_messageOpen = false;
     if (m_handOverDue && stillOpen)
         handOver();
