@@ -21,8 +21,8 @@ execute_process(COMMAND "${NM}" -D --undefined-only "${PROGRAM}" OUTPUT_VARIABLE
 if(NOT code EQUAL 0 OR NOT symbols MATCHES "QApplication")
     message(FATAL_ERROR "${NM} -D found no calls into Qt in ${PROGRAM}: ${code}")
 endif()
-string(REGEX MATCHALL "[ \n]U (mallopt|dlopen|dlsym|Fc[A-Z][A-Za-z]*|g_[a-z_]+|xcb_[a-z_]+|X[A-Z][A-Za-z]*|ca_[a-z_]+)"
-    calls "${symbols}")
+set(linuxCalls "mallopt|dlopen|dlsym|Fc[A-Z][A-Za-z]*|g_[a-z_]+|xcb_[a-z_]+|X[A-Z][A-Za-z]*|ca_[a-z_]+")
+string(REGEX MATCHALL "[ \n]U (${linuxCalls})" calls "${symbols}")
 if(calls)
     message(FATAL_ERROR "${PROGRAM} calls the Linux desktop:${calls}")
 endif()
