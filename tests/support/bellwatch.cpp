@@ -94,9 +94,9 @@ BellWatch::BellWatch()
     const QString platform = QGuiApplication::platformName();
     if (!ZIRMO_LINUX_DESKTOP &&
         (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))))
-        m_unavailable = QStringLiteral("a build without the Linux desktop "
-                                       "(ZIRMO_LINUX_DESKTOP=OFF) hears no X server's bell and "
-                                       "plays no sound theme's");
+        m_unavailable = QStringLiteral("needs XKB to hear the X server's bell, and the sound "
+                                       "theme's bell on Wayland, which a build without the Linux "
+                                       "desktop (ZIRMO_LINUX_DESKTOP=OFF) leaves out");
     else if (platform == QLatin1String("xcb"))
         watchXServer();
     else if (platform.startsWith(QLatin1String("wayland")))
