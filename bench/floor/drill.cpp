@@ -6,6 +6,7 @@
 
 #include "app/zirmo.h"
 #include "shell/desktop/fonts.h"
+#include "shell/desktop/memory.h"
 #include "shell/windows/alap.h"
 #include "shell/windows/exerciseform.h"
 #include "wordsuffix/wordbanks.h"
@@ -19,7 +20,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <malloc.h>
 #include <random>
 
 namespace {
@@ -51,7 +51,7 @@ void answerBoxes()
 
 int main(int argc, char **argv)
 {
-    mallopt(M_ARENA_MAX, 1); // as main() starts the program
+    tuneMemoryForDesktop(); // as main() starts the program
     FontConfigurationReading fontConfiguration;
     QApplication application(argc, argv);
     fontConfiguration.wait();

@@ -1,16 +1,16 @@
 #include "lostdisplay.h"
 
+#include "shell/desktop/thememessages.h"
+
 #include <QString>
 #include <QtGlobal>
 
-#include <glib.h>
-
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <span>
-#include <unistd.h>
+#include <thread>
 
 namespace {
 QByteArray x11DisplayGiven;
@@ -35,7 +35,7 @@ QByteArray waylandDisplay()
     // the first says it, and the others wait for its end.
     if (ending.test_and_set()) {
         for (;;)
-            pause();
+            std::this_thread::sleep_for(std::chrono::hours(1));
     }
     const QString line = QStringLiteral("zirmo: lost the connection to the display %1 (%2)\n")
                              .arg(QString::fromLocal8Bit(display), reason);
@@ -45,8 +45,8 @@ QByteArray waylandDisplay()
 
 QString waylandReason(const QString &systemError)
 {
-    if (systemError == QString::fromUtf8(g_strerror(EPIPE)) ||
-        systemError == QString::fromUtf8(g_strerror(ECONNRESET)))
+    // As the C library words them (GLib's words are the C library's).
+    if (systemError == qt_error_string(EPIPE) || systemError == qt_error_string(ECONNRESET))
         return QStringLiteral("the Wayland connection broke");
     return QStringLiteral("the Wayland connection failed: %1").arg(systemError);
 }
@@ -93,34 +93,12 @@ void watchGtkMessage(const QString &text)
                            waylandReason(text.mid(error + 1, errorEnd - error - 1)));
     }
 }
-
-GLogWriterOutput writeLog(GLogLevelFlags level, const GLogField *fields, gsize count, gpointer data)
-{
-    const GLogField *domain = nullptr;
-    const GLogField *message = nullptr;
-    for (const GLogField &field : std::span(fields, count)) {
-        if (qstrcmp(field.key, "GLIB_DOMAIN") == 0)
-            domain = &field;
-        else if (qstrcmp(field.key, "MESSAGE") == 0)
-            message = &field;
-    }
-    // A length of -1 is a text that ends with its zero.
-    const auto text = [](const GLogField *field) {
-        return QByteArrayView(static_cast<const char *>(field->value),
-                              field->length < 0 ? qstrlen(static_cast<const char *>(field->value))
-                                                : field->length);
-    };
-    if (domain && message && text(domain) == "Gdk")
-        watchGtkMessage(QString::fromUtf8(text(message)));
-    return g_log_writer_default(level, fields, count, data);
-}
 } // namespace
 
 void reportLostDisplay(const QByteArray &x11Display)
 {
     x11DisplayGiven = x11Display;
     toolkitHandler = qInstallMessageHandler(watchToolkitMessages);
-    // GLib leaves the one writer of its log to the program, not to a library, and takes it only
-    // once: here, before the application object loads the desktop theme's GTK.
-    g_log_set_writer_func(writeLog, nullptr, nullptr);
+    // Before the application object loads the desktop theme's GTK.
+    watchThemeMessages(watchGtkMessage);
 }

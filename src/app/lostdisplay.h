@@ -8,6 +8,7 @@
 // says nothing at all on X11. Each is met on its way out, and the program says it in one line of
 // its own and ends with their failure status, 1.
 //
-// Before the application object exists: the toolkit's messages, and GLib's log, which GTK writes
-// to. x11Display is the display named on the command line, if any.
+// Before the application object exists: the toolkit's messages, and what the desktop theme's GTK
+// says (through GLib's log, where the desktop has one). x11Display is the display named on the
+// command line, if any.
 void reportLostDisplay(const QByteArray &x11Display);

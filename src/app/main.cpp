@@ -5,13 +5,13 @@
 #include "app/zirmo.h"
 
 #include "shell/desktop/fonts.h"
+#include "shell/desktop/memory.h"
 
 #include <QApplication>
 #include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -133,10 +133,7 @@ int main(int argc, char *argv[])
     }
     choosePlatform(argc, argv);
     namedDisplay = displayNamed(commandLine);
-    // The program's threads besides its own (the display's event reader, the font
-    // configuration's reading) allocate little: one heap for all keeps what they leave from
-    // being held apart, a heap per thread.
-    mallopt(M_ARENA_MAX, 1);
+    tuneMemoryForDesktop();
     FontConfigurationReading fontConfiguration;
     reportLostDisplay(commandLine.display);
     SingleProgram singleProgram;

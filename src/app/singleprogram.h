@@ -7,7 +7,8 @@ class Zirmo;
 // One program per desktop session. The first start takes the program's name on the session bus;
 // a later start asks that program to bring its window forward (org.freedesktop.Application's
 // Activate, with the launch's startup id or activation token, which the desktop's guard against
-// focus stealing asks for) and ends. Without a session bus every start is a program of its own.
+// focus stealing asks for) and ends. Without a session bus, or in a build without Qt's D-Bus, every
+// start is a program of its own.
 class SingleProgram {
 public:
     // Made before the application object: Qt's X11 connection takes the launch's startup id out

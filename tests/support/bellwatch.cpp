@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <tuple>
 
+#if ZIRMO_LINUX_DESKTOP
 // Xlib last: its macros (None, Bool, Status...) would clash with Qt's headers.
 #include <X11/XKBlib.h>
+#endif
 
 namespace {
 // The recorder's format: a bell is far louder than the 2 % that counts as sound, and a new bell
@@ -33,6 +35,7 @@ void addWrongAnswerRows()
     QTest::newRow("two wrong answers") << 2;
 }
 
+#if ZIRMO_LINUX_DESKTOP
 struct BellWatch::XDisplay {
     Display *display = nullptr;
     int eventBase = 0;
@@ -41,12 +44,60 @@ struct BellWatch::XDisplay {
         if (display)
             XCloseDisplay(display);
     }
+    // The bell notifications that came since the last look.
+    int newBells()
+    {
+        int bells = 0;
+        XSync(display, False);
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == eventBase &&
+                reinterpret_cast<XkbEvent *>(&event)->any.xkb_type == XkbBellNotify)
+                ++bells;
+        }
+        return bells;
+    }
 };
+
+void BellWatch::watchXServer()
+{
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = XkbMajorVersion;
+    int minor = XkbMinorVersion;
+    int reason = 0;
+    Display *display = XkbOpenDisplay(nullptr, &eventBase, &errorBase, &major, &minor, &reason);
+    if (!display) {
+        m_failure = QStringLiteral("no XKB on the X display %1 (XkbOpenDisplay said %2)")
+                        .arg(QString::fromLocal8Bit(qgetenv("DISPLAY")))
+                        .arg(reason);
+        return;
+    }
+    m_x = std::make_unique<XDisplay>();
+    m_x->display = display;
+    m_x->eventBase = eventBase;
+    XkbSelectEvents(display, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
+    XSync(display, False);
+}
+
+#else
+struct BellWatch::XDisplay {
+    int newBells() { return 0; }
+};
+
+void BellWatch::watchXServer() {}
+#endif
 
 BellWatch::BellWatch()
 {
     const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb"))
+    if (!ZIRMO_LINUX_DESKTOP &&
+        (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))))
+        m_unavailable = QStringLiteral("needs XKB to hear the X server's bell, and the sound "
+                                       "theme's bell on Wayland, which a build without the Linux "
+                                       "desktop (ZIRMO_LINUX_DESKTOP=OFF) leaves out");
+    else if (platform == QLatin1String("xcb"))
         watchXServer();
     else if (platform.startsWith(QLatin1String("wayland")))
         listenOnSoundServer();
@@ -74,27 +125,6 @@ BellWatch::~BellWatch()
     }
     if (m_soundDir)
         qunsetenv("PULSE_SERVER");
-}
-
-void BellWatch::watchXServer()
-{
-    int eventBase = 0;
-    int errorBase = 0;
-    int major = XkbMajorVersion;
-    int minor = XkbMinorVersion;
-    int reason = 0;
-    Display *display = XkbOpenDisplay(nullptr, &eventBase, &errorBase, &major, &minor, &reason);
-    if (!display) {
-        m_failure = QStringLiteral("no XKB on the X display %1 (XkbOpenDisplay said %2)")
-                        .arg(QString::fromLocal8Bit(qgetenv("DISPLAY")))
-                        .arg(reason);
-        return;
-    }
-    m_x = std::make_unique<XDisplay>();
-    m_x->display = display;
-    m_x->eventBase = eventBase;
-    XkbSelectEvents(display, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
-    XSync(display, False);
 }
 
 void BellWatch::listenOnSoundServer()
@@ -197,14 +227,7 @@ int BellWatch::bells(int expected)
 {
     const auto listen = [this] {
         if (m_x) {
-            XSync(m_x->display, False);
-            while (XPending(m_x->display)) {
-                XEvent event;
-                XNextEvent(m_x->display, &event);
-                if (event.type == m_x->eventBase &&
-                    reinterpret_cast<XkbEvent *>(&event)->any.xkb_type == XkbBellNotify)
-                    ++m_xBells;
-            }
+            m_xBells += m_x->newBells();
         } else if (m_soundDir) {
             readSound();
         }

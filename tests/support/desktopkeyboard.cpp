@@ -13,6 +13,12 @@ bool DesktopKeyboard::PressWatch::eventFilter(QObject *, QEvent *event)
     return false;
 }
 
+Qt::Key DesktopKeyboard::keyOf(char c)
+{
+    return c >= 'a' && c <= 'z' ? Qt::Key(Qt::Key_A + (c - 'a')) : Qt::Key(c);
+}
+
+#if ZIRMO_LINUX_DESKTOP
 // Xlib last: its macros (None, Bool, Status...) would clash with Qt's headers.
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -192,11 +198,6 @@ void DesktopKeyboard::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
         sendChord(keySymOf(key), false, modifiers);
 }
 
-Qt::Key DesktopKeyboard::keyOf(char c)
-{
-    return c >= 'a' && c <= 'z' ? Qt::Key(Qt::Key_A + (c - 'a')) : Qt::Key(c);
-}
-
 void DesktopKeyboard::accessKey(char key)
 {
     press(keyOf(key), Qt::AltModifier);
@@ -278,3 +279,41 @@ QString DesktopKeyboard::titleOf(WId window) const
         XFree(name);
     return title;
 }
+#else
+// A build without the Linux desktop (ZIRMO_LINUX_DESKTOP=OFF) has no XTest to type with.
+struct DesktopKeyboard::Displays {};
+
+DesktopKeyboard::DesktopKeyboard()
+    : m_unavailable(QStringLiteral("needs XTest to type on the desktop, which a build without "
+                                   "the Linux desktop (ZIRMO_LINUX_DESKTOP=OFF) leaves out"))
+{
+}
+
+DesktopKeyboard::~DesktopKeyboard() = default;
+
+void DesktopKeyboard::press(Qt::Key, Qt::KeyboardModifiers) {}
+
+void DesktopKeyboard::accessKey(char) {}
+
+void DesktopKeyboard::type(const QString &) {}
+
+bool DesktopKeyboard::readsActiveWindow() const
+{
+    return false;
+}
+
+WId DesktopKeyboard::activeWindow() const
+{
+    return 0;
+}
+
+bool DesktopKeyboard::demandsAttention(WId) const
+{
+    return false;
+}
+
+QString DesktopKeyboard::titleOf(WId) const
+{
+    return QStringLiteral("none");
+}
+#endif

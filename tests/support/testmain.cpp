@@ -16,7 +16,9 @@
 #include <string>
 #include <thread>
 
+#ifdef __linux__
 #include <sys/prctl.h>
+#endif
 #include <unistd.h>
 
 std::vector<TestRegistry::Factory> &TestRegistry::factories()
@@ -122,7 +124,9 @@ void failIfTheEndHangs()
         std::this_thread::sleep_for(limit);
         [[maybe_unused]] const ssize_t written =
             write(STDERR_FILENO, message.data(), message.size());
+#ifdef __linux__
         prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY); // gdb, our child, may look at us
+#endif
         if (std::system(stacks.c_str()) != 0) {
             static const char none[] = "(no stacks: gdb is not installed or could not attach)\n";
             [[maybe_unused]] const ssize_t also = write(STDERR_FILENO, none, sizeof none - 1);

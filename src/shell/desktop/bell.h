@@ -2,9 +2,7 @@
 
 // The desktop's bell.
 
-#include <memory>
-
-struct ca_context;
+#include "shell/desktop/soundtheme.h"
 
 // Qt's bell where the platform has one; where it has none (Wayland), the sound theme's bell.
 class Bell {
@@ -17,9 +15,5 @@ public:
     void ring();
 
 private:
-    struct SoundContextDeleter {
-        void operator()(ca_context *context) const;
-    };
-    // Opened at the first bell that needs it, and kept, so that later bells play at once.
-    std::unique_ptr<ca_context, SoundContextDeleter> m_sounds;
+    SoundTheme m_soundTheme;
 };

@@ -7,8 +7,6 @@
 
 #include <utility>
 
-#include <fontconfig/fontconfig.h>
-
 namespace {
 // The face that each family named in the windows' tables resolves to, as installed here.
 QHash<QString, QString> &resolvedFaces()
@@ -17,8 +15,6 @@ QHash<QString, QString> &resolvedFaces()
     return faces;
 }
 } // namespace
-
-FontConfigurationReading::FontConfigurationReading() : m_reading([] { FcInit(); }) {}
 
 FontConfigurationReading::~FontConfigurationReading()
 {

@@ -9,9 +9,9 @@
 
 class QWidget;
 
-// The desktop's font configuration, read on a second core while the display opens, which takes
-// about as long: made before the application object, and waited for before the first font is
-// asked for (the destructor waits too).
+// The desktop's font configuration (fontconfig), read on a second core while the display opens,
+// which takes about as long: made before the application object, and waited for before the first
+// font is asked for (the destructor waits too). Where there is none to read, nothing waits.
 class FontConfigurationReading {
 public:
     FontConfigurationReading();
