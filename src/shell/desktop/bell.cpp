@@ -45,7 +45,7 @@ Bell::~Bell() = default;
 
 void Bell::ring()
 {
-    if (!runsAsWaylandClient()) {
+    if (desktopAbilities().hasQtBell) {
         QApplication::beep();
         return;
     }

@@ -100,7 +100,7 @@ void alap::load()
     widget()->setWindowTitle(module1.msgtitle);
     program.backgroundWindow().show();
     Module1::centerform(*widget());
-    setKeepOnTop(*widget(), true);
+    setStaysOnTop(*widget(), true);
 }
 
 void alap::focusEnd()

@@ -1,6 +1,7 @@
 #include "shell/windows/exerciseform.h"
 
 #include "shell/desktop/fonts.h"
+#include "shell/desktop/platform.h"
 #include "shell/desktop/stacking.h"
 #include "shell/kit/colours.h"
 #include "shell/kit/controls.h"
@@ -192,7 +193,7 @@ FrameControls ExerciseForm::buildFrameControls(QWidget &client)
 void ExerciseForm::load()
 {
     Module1::centerform(*widget());
-    if (platformKeepsWindowsOnTop()) {
+    if (desktopAbilities().keepsWindowsOnTop) {
         m_ontop->trigger();
     } else {
         // A check mark the platform cannot keep would claim what is not so.
@@ -217,7 +218,7 @@ void ExerciseForm::charClick()
 void ExerciseForm::ontopClick(bool checked)
 {
     // The check mark has already flipped: checked now means the window goes on top.
-    setKeepOnTop(*widget(), checked);
+    setStaysOnTop(*widget(), checked);
 }
 
 void ExerciseForm::howClick()
