@@ -99,7 +99,7 @@ void afterFirstExposure(QWidget &window, std::function<void()> action)
 
 namespace {
 // Where the desktop maximises a window of fixed size, Qt 6.4 keeps the fixed size against the
-// maximised size it acks, and the compositor ends the connection. The title bar asks through the
+// maximised size it acks, and the compositor ends the connection. Qt's title bar asks through the
 // native window, and the compositor's answer is acked before the widget hears of either, so the
 // size is let go as the window asks. It is taken back only once the compositor has maximised the
 // window and then restored it: a report of the normal state that was already under way when the
