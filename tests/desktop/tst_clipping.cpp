@@ -125,7 +125,7 @@ void ClippingTest::everyPromptFits()
     QFETCH(QString, box);
     QFETCH(QStringList, texts);
     Session session;
-    session.program().mainMenu().show();
+    showMainMenu(session.program());
     session.program().openExercise(exercise, session.program().mainMenu());
     QWidget *window = session.program().exerciseWindow(exercise).widget();
     QVERIFY(window);

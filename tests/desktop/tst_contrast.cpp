@@ -385,7 +385,7 @@ void ContrastTest::everyTextReadable()
         return;
     }
     Zirmo &program = session.program();
-    program.mainMenu().show();
+    showMainMenu(program);
     program.openExercise(exercise, program.mainMenu());
     QWidget *window = program.exerciseWindow(exercise).widget();
     QVERIFY(window);

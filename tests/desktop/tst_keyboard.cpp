@@ -238,7 +238,7 @@ void KeyboardTest::everyExerciseByKeys()
     Session session;
     session.answerWithKeys(true);
     MouseWatch mouse;
-    session.program().mainMenu().show();
+    showMainMenu(session.program());
     QVERIFY2(activeWindow(QStringLiteral("alap")), "the main menu does not have the keyboard");
     mnemonic(Qt::Key_0 + exercise);
     QVERIFY(!openWindow(QStringLiteral("alap")));
@@ -276,7 +276,7 @@ void KeyboardTest::accessKeyBeforeAClick()
     QFETCH(QString, window);
     Session session;
     Zirmo &program = session.program();
-    program.mainMenu().show();
+    showMainMenu(program);
     program.openExercise(exercise, program.mainMenu());
     QVERIFY2(activeWindow(window), "the exercise window does not have the keyboard");
     press(Qt::Key_P, Qt::AltModifier);

@@ -5,7 +5,7 @@
 #include "app/zirmo.h"
 #include "sentencesuffix/sentencebanks.h"
 #include "sentencesuffix/z03d4.h"
-#include "shell/desktop/stacking.h"
+#include "shell/desktop/platform.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -235,7 +235,7 @@ void KeyboardWalkTest::everyMoveLeavesTheKeyboardWithTheWindowBroughtUp()
     };
     // Where no window can be kept on top, On Top is disabled and the menu is left with Escape.
     const auto onTop = [&](const QString &what) {
-        if (platformKeepsWindowsOnTop())
+        if (desktopAbilities().keepsWindowsOnTop)
             return menu(what, 'o', 't', QStringLiteral("z03d4"));
         walk.add({what + QStringLiteral(" (the menu)"), alt('o'), QStringLiteral("menu")});
         walk.add({what, press(Qt::Key_Escape), QStringLiteral("z03d4")});

@@ -300,7 +300,7 @@ void WindowManagerTest::fixedWindowsKeepTheirSize()
     QFETCH(QString, window);
     Session session;
     Zirmo &program = session.program();
-    program.mainMenu().show();
+    showMainMenu(program);
     if (exercise > 0)
         program.openExercise(exercise, program.mainMenu());
     QWidget *open = waitForWindow(window);
@@ -342,7 +342,7 @@ void WindowManagerTest::titleBarsOfferOnlyTheWindowsButtons()
         QSKIP("weston's X11 window manager records no allowed actions");
     Session session;
     Zirmo &program = session.program();
-    program.mainMenu().show();
+    showMainMenu(program);
     QStringList actions;
     if (window.isEmpty()) {
         QWidget *menu = waitForWindow(QStringLiteral("alap"));

@@ -43,7 +43,7 @@ inline QString charButtonOf(const QString &window)
 inline void tourExercise(Session &session, int exercise, const WindowCheck &check)
 {
     Zirmo &program = session.program();
-    program.mainMenu().show();
+    showMainMenu(program);
     program.openExercise(exercise, program.mainMenu());
     QWidget *window = program.exerciseWindow(exercise).widget();
     if (!window)

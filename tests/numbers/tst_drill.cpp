@@ -121,7 +121,7 @@ void NumbersDrillTest::fullRun()
 
     Learner learner;
     if (keyboard) {
-        learner.program().mainMenu().show();
+        showMainMenu(learner.program());
         QWidget *source = openWindow(QStringLiteral("alap"));
         if (from != 0) {
             learner.program().openExercise(from, learner.program().mainMenu());

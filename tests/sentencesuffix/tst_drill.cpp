@@ -592,7 +592,7 @@ void SentenceSuffixDrillTest::openedFromEveryWindow()
         learner.open(exercise);
     } else {
         Zirmo &program = learner.program();
-        program.mainMenu().show();
+        showMainMenu(program);
         program.openExercise(from, program.mainMenu());
         QWidget *source = openWindow(from == 1 ? "z03d1" : from == 7 ? "z03d7" : "z03d8");
         const char *gotoButtons[] = {"Command16", "Command7", "Command15"}; // z03d1, z03d7
@@ -635,7 +635,7 @@ bool tabTo(QWidget *window, const char *name)
 void SentenceSuffixDrillTest::keyboardAlone()
 {
     Learner learner;
-    learner.program().mainMenu().show();
+    showMainMenu(learner.program());
     QWidget *menu = openWindow("alap");
     menu->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(menu, desktopWaitMs));

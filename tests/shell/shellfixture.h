@@ -20,7 +20,7 @@ inline const QString baseTitle = QStringLiteral("  Zirmo!  ---  3. lecke:");
 // The main menu, then its button for the exercise; returns the exercise window that opened.
 inline QWidget *openFromMainMenu(Session &session, int exercise)
 {
-    session.program().mainMenu().show();
+    showMainMenu(session.program());
     auto *button =
         controlOf<QPushButton>(QStringLiteral("alap"), QStringLiteral("Button%1").arg(exercise));
     if (!button)

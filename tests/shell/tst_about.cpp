@@ -75,7 +75,7 @@ void AboutWindowTest::aboutFromEveryMenu()
     Session session;
     session.module1().aboutshown = 1; // the start-up window has closed once
     if (exercise == 0)
-        session.program().mainMenu().show();
+        showMainMenu(session.program());
     else
         QVERIFY(openFromMainMenu(session, exercise));
     QWidget *menuWindow = openWindow(window);

@@ -286,7 +286,7 @@ void FrameTest::menusKeepTheDesktopFont()
 {
     QFETCH(int, exercise);
     Session session;
-    session.program().mainMenu().show();
+    showMainMenu(session.program());
     QWidget *window =
         exercise ? openFromMainMenu(session, exercise) : session.program().mainMenu().widget();
     QVERIFY(window);

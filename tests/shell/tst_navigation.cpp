@@ -65,7 +65,7 @@ QString suffixOf(int exercise)
 QWidget *reach(Session &session, const QString &name, int entry)
 {
     if (entry == 0) {
-        session.program().mainMenu().show();
+        showMainMenu(session.program());
         return openWindow(name);
     }
     return openFromMainMenu(session, entry);
@@ -279,7 +279,7 @@ void NavigationTest::endClosesBackgroundAndQuitsOnce()
 {
     Session session;
     session.module1().aboutshown = 1;
-    session.program().mainMenu().show();
+    showMainMenu(session.program());
     openWindow(QStringLiteral("alap"))->findChild<QAction *>(QStringLiteral("mnuabout"))->trigger();
     QVERIFY(openWindow(QStringLiteral("sobre")));
     QVERIFY(openWindow(QStringLiteral("hatter")));
@@ -356,7 +356,7 @@ void NavigationTest::windowLeftUnderItsMessage()
     Session session;
     QWidget *source = nullptr;
     if (window == QLatin1String("sobre")) {
-        session.program().mainMenu().show();
+        showMainMenu(session.program());
         session.program().aboutWindow().showAbout(session.program().mainMenu());
         source = openWindow(window);
     } else {
@@ -441,7 +441,7 @@ void NavigationTest::keyboardWindowIsTheOneInFront()
     about->activateWindow();
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), about, desktopWaitMs);
     QCOMPARE(program.keyboardWindow(), about);
-    program.mainMenu().show();
+    showMainMenu(program);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), menu, desktopWaitMs);
     QCOMPARE(program.keyboardWindow(), menu);
     QVERIFY(openWindow(QStringLiteral("sobre")));

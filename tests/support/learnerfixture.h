@@ -44,7 +44,7 @@ public:
     // Shows the main menu and clicks the button of an exercise there.
     void clickInMainMenu(int exercise)
     {
-        program().mainMenu().show();
+        showMainMenu(program());
         clickOn(controlOf<QPushButton>(QStringLiteral("alap"),
                                        QStringLiteral("Button%1").arg(exercise)));
     }
@@ -52,7 +52,7 @@ public:
     // that exercise and then the exercise from there.
     void openThrough(int exercise, int from = 0)
     {
-        program().mainMenu().show();
+        showMainMenu(program());
         if (from == 0) {
             program().openExercise(exercise, program().mainMenu());
             return;

@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "shell/desktop/fonts.h"
+#include "shell/windows/alap.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -54,6 +55,15 @@ QWidget *openWindow(const QString &name)
         return window->objectName() == name && window->isVisible();
     });
     return found == windows.cend() ? nullptr : *found;
+}
+
+QWidget *showMainMenu(Zirmo &program)
+{
+    program.mainMenu().show();
+    const QString name = QStringLiteral("alap");
+    if (!QTest::qWaitFor([&name] { return openWindow(name) != nullptr; }, desktopWaitMs))
+        return nullptr;
+    return openWindow(name);
 }
 
 QStringList openWindowNames()

@@ -76,6 +76,10 @@ inline constexpr int desktopWaitMs = 20000;
 QWidget *openWindow(const QString &name);
 // The names of every open window, sorted.
 QStringList openWindowNames();
+// Opens the main menu as the start-up window's hand-over does, and returns it once it is shown,
+// or nullptr if it is not within desktopWaitMs: where the desktop gives the keyboard to the
+// window mapped last, the menu shows only once the background is on the screen.
+QWidget *showMainMenu(Zirmo &program);
 
 template <typename Control> Control *controlOf(const QString &window, const QString &name)
 {

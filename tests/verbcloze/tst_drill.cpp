@@ -150,7 +150,7 @@ void ClozeDrillTest::fullRun()
     if (from == 0) {
         learner.open();
     } else {
-        learner.program().mainMenu().show();
+        showMainMenu(learner.program());
         learner.program().openExercise(from, learner.program().mainMenu());
         learner.program().exerciseWindow(from).gotoButton(8)->click();
         learner.activate();

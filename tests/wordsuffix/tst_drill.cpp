@@ -254,7 +254,7 @@ void WordSuffixDrillTest::titlesAndLabels()
     if (openedFrom == 0) {
         learner.open(exercise);
     } else {
-        learner.program().mainMenu().show();
+        showMainMenu(learner.program());
         learner.program().openExercise(openedFrom, learner.program().mainMenu());
         learner.program().openExercise(exercise, learner.program().exerciseWindow(openedFrom));
     }

@@ -10,7 +10,7 @@ Bell::~Bell() = default;
 
 void Bell::ring()
 {
-    if (runsAsWaylandClient() && m_soundTheme.playBell())
+    if (!desktopAbilities().hasQtBell && m_soundTheme.playBell())
         return;
     QApplication::beep();
 }

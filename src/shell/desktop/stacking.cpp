@@ -1,18 +1,12 @@
 #include "shell/desktop/stacking.h"
 
-#include "shell/desktop/platform.h"
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
-#include <functional>
-
-void setKeepOnTop(QWidget &window, bool onTop)
+void setStaysOnTop(QWidget &window, bool onTop)
 {
     const Qt::WindowFlags flags = window.windowFlags();
     const Qt::WindowFlags wanted =
@@ -28,51 +22,19 @@ void setKeepOnTop(QWidget &window, bool onTop)
     }
 }
 
-bool isKeptOnTop(const QWidget &window)
+void keepAboveAsChild(QWidget &window, QWidget &parent)
 {
-    return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
-bool platformKeepsWindowsOnTop()
-{
-    return !runsAsWaylandClient();
-}
-
-void keepAbove(QWidget &window, QWidget &below)
-{
-    if (window.isVisible() || !below.isVisible())
+    if (window.isVisible() || !parent.isVisible())
         return;
-    // The parent is given to the compositor when the window is shown, so it is set before.
+    // The parent is given to the desktop when the window is shown, so it is set before.
     window.winId();
-    below.winId();
-    window.windowHandle()->setTransientParent(below.windowHandle());
+    parent.winId();
+    window.windowHandle()->setTransientParent(parent.windowHandle());
 }
 
-bool compositorActivatesLastMapped()
+void releaseChildWindows(QWidget &parent)
 {
-    if (!platformKeepsWindowsOnTop())
-        return true;
-    const bool throughXWayland =
-        isWaylandSession(qgetenv("XDG_SESSION_TYPE"), qgetenv("WAYLAND_DISPLAY"));
-    return throughXWayland && QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
-void waitUntilOnScreen(QWidget &window)
-{
-    QWindow *handle = window.windowHandle();
-    if (!handle)
-        return;
-    const auto flags = QEventLoop::ExcludeUserInputEvents;
-    QDeadlineTimer deadline(2000);
-    while (!handle->isExposed() && !deadline.hasExpired())
-        QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents, 20);
-    // The exposure paints the window and hands its contents over.
-    QCoreApplication::processEvents(flags);
-}
-
-void releaseWindowsAbove(QWidget &below)
-{
-    QWindow *handle = below.windowHandle();
+    QWindow *handle = parent.windowHandle();
     if (!handle)
         return;
     for (QWindow *window : QGuiApplication::topLevelWindows()) {
@@ -119,22 +81,29 @@ void activateOnScreen(QWidget &window)
 
 void forgoAttention(QWidget &window)
 {
-    if (!platformKeepsWindowsOnTop())
-        return;
     window.winId();
     // The window manager marked the window as it mapped it, before the first expose. An alert
     // of a moment sets the mark the platform knows of and takes it back.
     new OnFirstExpose(*window.windowHandle(), [](QWindow &shown) { shown.alert(1); });
 }
 
+void afterFirstExposure(QWidget &window, std::function<void()> action)
+{
+    window.winId();
+    new OnFirstExpose(*window.windowHandle(), [action = std::move(action)](QWindow &shown) {
+        // The window paints and hands its contents over while it handles the exposure; what is
+        // queued now runs after that.
+        QMetaObject::invokeMethod(&shown, action, Qt::QueuedConnection);
+    });
+}
+
 namespace {
-// Qt's own title bar on Wayland draws a maximise button on every window, and the compositor may
-// honour it (weston does): Qt 6.4 then keeps the fixed size against the maximised size it acks,
-// and the compositor ends the connection. The title bar asks through the native window, and the
-// compositor's answer is acked before the widget hears of either, so the size is let go as the
-// window asks. It is taken back only once the compositor has maximised the window and then
-// restored it: a report of the normal state that was already under way when the window asked
-// comes before the compositor's answer.
+// Where the desktop maximises a window of fixed size, Qt 6.4 keeps the fixed size against the
+// maximised size it acks, and the compositor ends the connection. Qt's title bar asks through the
+// native window, and the compositor's answer is acked before the widget hears of either, so the
+// size is let go as the window asks. It is taken back only once the compositor has maximised the
+// window and then restored it: a report of the normal state that was already under way when the
+// window asked comes before the compositor's answer.
 class MaximiseFollower : public QObject {
 public:
     MaximiseFollower(QWidget &window, QWidget &client)
@@ -160,8 +129,9 @@ protected:
             // What the compositor says, once Qt has taken its size.
             if (isLarge(m_window.windowState())) {
                 release();
-                m_maximised = m_released;
-            } else if (m_released && m_maximised) {
+                if (m_size != Size::Fixed)
+                    m_size = Size::Maximised;
+            } else if (m_size == Size::Maximised) {
                 restore();
             }
         }
@@ -176,14 +146,13 @@ private:
 
     void release()
     {
-        if (m_released || m_window.minimumSize() != m_window.maximumSize())
+        if (m_size != Size::Fixed || m_window.minimumSize() != m_window.maximumSize())
             return;
         m_windowMaximum = m_window.maximumSize();
         m_clientMaximum = m_client.maximumSize();
         m_window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         m_client.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        m_released = true;
-        m_maximised = false;
+        m_size = Size::Released;
     }
 
     void restore()
@@ -191,15 +160,18 @@ private:
         m_client.setMaximumSize(m_clientMaximum);
         m_window.setMaximumSize(m_windowMaximum);
         m_window.resize(m_windowMaximum);
-        m_released = false;
-        m_maximised = false;
+        m_size = Size::Fixed;
     }
 
     QWidget &m_window;
     QWidget &m_client;
     QPointer<QWindow> m_handle;
-    bool m_released = false;
-    bool m_maximised = false; // by the compositor, since the size was let go
+    enum class Size {
+        Fixed,     // the window's own
+        Released,  // let go as the window asked to be maximised
+        Maximised, // let go, and the compositor has maximised the window since
+    };
+    Size m_size = Size::Fixed;
     QSize m_windowMaximum;
     QSize m_clientMaximum;
 };
@@ -207,6 +179,5 @@ private:
 
 void followMaximise(QWidget &window, QWidget &client)
 {
-    if (!platformKeepsWindowsOnTop())
-        new MaximiseFollower(window, client);
+    new MaximiseFollower(window, client);
 }

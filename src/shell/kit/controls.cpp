@@ -48,7 +48,7 @@ QMenu *addMenu(QMenuBar &bar, const QString &name, const QString &caption)
     return menu;
 }
 
-QColor windowColour()
+QColor paletteBase()
 {
     return QApplication::palette().color(QPalette::Base);
 }

@@ -30,8 +30,9 @@ void showNamed(QLabel &label, const QString &what, const QString &text);
 // menu has opened.
 QMenu *addMenu(QMenuBar &bar, const QString &name, const QString &caption);
 
-// The system's window colour, which some buttons take as their background.
-QColor windowColour();
+// The palette's Base colour (the background of text entry), which some buttons take as their
+// background.
+QColor paletteBase();
 
 // Controls of one window, in an order that their table gives.
 using ControlList = QList<QWidget *>;

@@ -20,8 +20,8 @@ QColor Colour::resolved() const
     switch (from) {
     case From::Default:
         break;
-    case From::Window:
-        return windowColour();
+    case From::PaletteBase:
+        return ::paletteBase();
     case From::Rgb:
         return QColor::fromRgb(rgb);
     }

@@ -38,14 +38,14 @@ enum class ControlKind {
     Picture,        // picture box, which holds images
 };
 
-// A colour a table gives: none (the system's default), the system's window colour, or #RRGGBB.
+// A colour a table gives: none (the system's default), the palette's Base, or #RRGGBB.
 struct Colour {
-    enum class From { Default, Window, Rgb };
+    enum class From { Default, PaletteBase, Rgb };
     From from = From::Default;
     QRgb rgb = 0;
 
     static constexpr Colour of(QRgb rgb) { return {From::Rgb, rgb}; }
-    static constexpr Colour window() { return {From::Window, 0}; }
+    static constexpr Colour paletteBase() { return {From::PaletteBase, 0}; }
     bool given() const { return from != From::Default; }
     QColor resolved() const;
 };

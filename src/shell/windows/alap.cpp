@@ -98,7 +98,7 @@ const ControlTable<MenuControls> &controlTable()
                   .text = "&End",
                   .place = Twips::rect(2280, 6000, 1215, 495),
                   .font = {"MS Sans Serif", 12},
-                  .background = Colour::window(),
+                  .background = Colour::paletteBase(),
                   .accessibleName = "End: quit Zirmo"}},
                 {nullptr,
                  {.kind = ControlKind::Panel,
@@ -156,7 +156,7 @@ void alap::load()
     widget()->setWindowTitle(module1.msgtitle);
     program.backgroundWindow().show();
     Module1::centerform(*widget());
-    setKeepOnTop(*widget(), true);
+    setStaysOnTop(*widget(), true);
 }
 
 void alap::focusEnd()

@@ -1,6 +1,7 @@
 #include "shell/windows/exerciseform.h"
 
 #include "shell/desktop/fonts.h"
+#include "shell/desktop/platform.h"
 #include "shell/desktop/stacking.h"
 #include "shell/kit/colours.h"
 #include "shell/kit/controls.h"
@@ -168,7 +169,7 @@ void ExerciseForm::connectFrame(const FrameControls &frame)
 void ExerciseForm::load()
 {
     Module1::centerform(*widget());
-    if (platformKeepsWindowsOnTop()) {
+    if (desktopAbilities().keepsWindowsOnTop) {
         m_ontop->trigger();
     } else {
         // A check mark the platform cannot keep would claim what is not so.
@@ -193,7 +194,7 @@ void ExerciseForm::charClick()
 void ExerciseForm::ontopClick(bool checked)
 {
     // The check mark has already flipped: checked now means the window goes on top.
-    setKeepOnTop(*widget(), checked);
+    setStaysOnTop(*widget(), checked);
 }
 
 void ExerciseForm::howClick()

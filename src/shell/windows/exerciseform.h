@@ -171,7 +171,7 @@ template <class View> struct FrameRows {
                  .text = QStringLiteral("&%1").arg(exercise),
                  .place = Twips::rect(left, exercise <= 4 ? 0 : 480, width, 495),
                  .font = {"MS Sans Serif", 13.5},
-                 .background = Colour::window(),
+                 .background = Colour::paletteBase(),
                  .accessibleName = QStringLiteral("Go to exercise %1").arg(exercise)}};
     }
     static Row close(const QString &caption, const QRect &place)
@@ -182,7 +182,7 @@ template <class View> struct FrameRows {
                  .text = caption,
                  .place = place,
                  .font = {"MS Sans Serif", 9.75},
-                 .background = Colour::window(),
+                 .background = Colour::paletteBase(),
                  .accessibleName = QStringLiteral("Close: back to the main menu")}};
     }
 };

@@ -1,6 +1,7 @@
 #include "shell/windows/form.h"
 
 #include "shell/desktop/messagebox.h"
+#include "shell/desktop/platform.h"
 #include "shell/desktop/stacking.h"
 #include "shell/windows/guard.h"
 #include "shell/windows/hatter.h"
@@ -26,7 +27,8 @@ FormWidget::FormWidget(const QString &name, QSize clientSize)
     if (clientSize.isValid())
         client->setFixedSize(clientSize);
     setCentralWidget(client);
-    followMaximise(*this, *client);
+    if (desktopAbilities().maximisesFixedSizeWindows)
+        followMaximise(*this, *client);
 }
 
 void FormWidget::setDefaultButton(QPushButton *button)
@@ -78,27 +80,41 @@ void Form::show()
     ++m_openings;
     connectGuarded(m_widget.data(), &FormWidget::closing, this, &Form::widgetClosing);
     // The load may show the window itself, or first open the background.
-    stayAboveBackground();
+    parentToBackground();
     load();
-    stayAboveBackground();
-    if (m_widget && !m_widget->isVisible())
+    parentToBackground();
+    if (!m_widget)
+        return;
+    hatter &background = program.backgroundWindow();
+    if (m_widget->isVisible() || &background == this) {
+        bringUp();
+        return;
+    }
+    // Where the keyboard goes to the window mapped last, the window waits for the background.
+    background.afterOnScreen([this, opening = m_openings] {
+        if (m_widget && m_openings == opening)
+            bringUp();
+    });
+}
+
+void Form::bringUp()
+{
+    if (!m_widget->isVisible())
         m_widget->show();
     // Asked for as well once it is on the screen: a window manager that hands the keyboard back
     // when the window this one came from closes (xfwm4) may otherwise give it to the background,
     // and a compositor may give it back to the menu that opened this window (mutter).
-    if (m_widget && !m_widget->testAttribute(Qt::WA_ShowWithoutActivating))
+    if (!m_widget->testAttribute(Qt::WA_ShowWithoutActivating))
         activateOnScreen(*m_widget);
 }
 
-void Form::stayAboveBackground()
+void Form::parentToBackground()
 {
-    // Where a window cannot be kept on top, the background that fills the screen could take the
-    // keyboard and cover the window brought up (mutter gives it the keyboard once it is
-    // maximised); kept as the parent, it stays below.
     FormWidget *background = program.backgroundWindow().widget();
-    if (platformKeepsWindowsOnTop() || !m_widget || !background || background == m_widget)
+    if (desktopAbilities().keepsBackgroundBelow || !m_widget || !background ||
+        background == m_widget)
         return;
-    keepAbove(*m_widget, *background);
+    keepAboveAsChild(*m_widget, *background);
 }
 
 void Form::close()
@@ -129,7 +145,7 @@ void Form::widgetClosing()
             child->blockSignals(true);
     }
     unload();
-    releaseWindowsAbove(*closed);
+    releaseChildWindows(*closed);
     m_widget = nullptr;
     // Deferred, because the close may come from one of the window's own handlers.
     closed->hide();

@@ -66,7 +66,11 @@ protected:
 
 private:
     void widgetClosing();
-    void stayAboveBackground();
+    // Shows the window, if its load has not, and gives it the keyboard.
+    void bringUp();
+    // Where the desktop does not keep the background below the windows by itself, the window is
+    // made its child, which it keeps above.
+    void parentToBackground();
 
     QString m_name;
     QPointer<FormWidget> m_widget;

@@ -1,8 +1,11 @@
 #include "shell/windows/hatter.h"
 
+#include "shell/desktop/platform.h"
 #include "shell/desktop/stacking.h"
 #include "shell/kit/colours.h"
 #include "shell/windows/program.h"
+
+#include <QTimer>
 
 FormWidget *hatter::build()
 {
@@ -18,15 +21,51 @@ FormWidget *hatter::build()
 
 void hatter::load()
 {
-    forgoAttention(*widget());
+    const DesktopAbilities &desktop = desktopAbilities();
+    if (desktop.marksWindowsShownBehind)
+        forgoAttention(*widget());
+    if (desktop.givesKeyboardToLastMapped) {
+        m_mapping = Mapping::Waiting;
+        const QPointer<FormWidget> shown = widget();
+        const auto onScreenNow = [this, shown] {
+            if (shown && shown == widget())
+                onScreen();
+        };
+        afterFirstExposure(*widget(), onScreenNow);
+        // A desktop that never shows it holds nothing up for long.
+        QTimer::singleShot(2000, widget(), onScreenNow);
+    }
     widget()->showMaximized();
-    // A compositor maps a maximised window only once it has its full size, and the window
-    // brought up must come after it to keep the keyboard.
-    if (!compositorActivatesLastMapped())
+}
+
+void hatter::unload()
+{
+    // Closed before it was on the screen, it holds nothing up either.
+    runWaiting();
+}
+
+void hatter::afterOnScreen(std::function<void()> action)
+{
+    if (m_mapping == Mapping::Waiting)
+        m_afterOnScreen.push_back(std::move(action));
+    else
+        action();
+}
+
+void hatter::onScreen()
+{
+    if (m_mapping != Mapping::Waiting)
         return;
-    waitUntilOnScreen(*widget());
-    // weston's window manager drops the maximised state an XWayland window asks for before it
-    // maps; asked again once it is on the screen, it maximises.
-    if (!widget()->isMaximized())
+    if (desktopAbilities().dropsEarlyMaximise && !widget()->isMaximized())
         widget()->showMaximized();
+    runWaiting();
+}
+
+void hatter::runWaiting()
+{
+    m_mapping = Mapping::Done;
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(m_afterOnScreen);
+    for (const auto &action : waiting)
+        action();
 }

@@ -1,6 +1,7 @@
 #include "shell/windows/program.h"
 
 #include "shell/desktop/designedstyle.h"
+#include "shell/desktop/platform.h"
 #include "shell/windows/alap.h"
 #include "shell/windows/exerciseform.h"
 #include "shell/windows/hatter.h"
@@ -11,6 +12,8 @@ Program::Program()
     : m_windowIcon(QStringLiteral(":/icon.svg")), m_buttonKeys(std::make_unique<ButtonKeyFilter>()),
       m_quitHandler([] { QCoreApplication::quit(); })
 {
+    // What the desktop lets the program do, answered once for the run.
+    desktopAbilities();
     // The program ends with its own last window, through quit(), never behind its back.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     installStyle();

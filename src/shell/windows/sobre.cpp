@@ -9,6 +9,7 @@
 #include "shell/kit/twips.h"
 #include "shell/windows/alap.h"
 #include "shell/windows/guard.h"
+#include "shell/windows/hatter.h"
 #include "shell/windows/program.h"
 
 #include <QTimer>
@@ -174,7 +175,7 @@ FormWidget *sobre::build()
 void sobre::load()
 {
     Module1::centerform(*widget());
-    setKeepOnTop(*widget(), true);
+    setStaysOnTop(*widget(), true);
     m_view->emblem->setPicture(m_view->frames[0]->picture());
     if (module1.aboutshown == 0) {
         // The first pointer set loads the pointer theme, which would hold up the first paint:
@@ -183,7 +184,7 @@ void sobre::load()
         widget()->windowHandle()->installEventFilter(this);
     }
     if (m_opener)
-        keepAbove(*widget(), *m_opener);
+        keepAboveAsChild(*widget(), *m_opener);
     widget()->show();
     if (module1.aboutshown == 0) {
         m_view->ok->hide();
@@ -197,7 +198,8 @@ void sobre::load()
 void sobre::unload()
 {
     module1.aboutshown = 1;
-    m_handOverDue = false;
+    if (m_message == Message::OpenHandOverDue)
+        m_message = Message::Open;
     m_view.reset();
 }
 
@@ -235,16 +237,20 @@ bool sobre::eventFilter(QObject *watched, QEvent *event)
 void sobre::timer1Tick()
 {
     m_view->handOverTimer->stop();
-    if (m_messageOpen)
-        m_handOverDue = true;
-    else
+    if (m_message == Message::Closed)
         handOver();
+    else
+        m_message = Message::OpenHandOverDue;
 }
 
 void sobre::handOver()
 {
     program.mainMenu().show();
-    close();
+    // Closed once the main menu is shown, also where it waits for the background.
+    program.backgroundWindow().afterOnScreen([this, shown = QPointer<FormWidget>(widget())] {
+        if (shown && shown == widget())
+            close();
+    });
 }
 
 void sobre::timer2Tick()
@@ -261,10 +267,11 @@ void sobre::timer2Tick()
 
 void sobre::image2Click()
 {
-    m_messageOpen = true;
+    m_message = Message::Open;
     const bool stillOpen = showMessageStillOpen(
         QMessageBox::Information, informationText(module1.crlf), QStringLiteral("About Zirmo!"));
-    m_messageOpen = false;
-    if (m_handOverDue && stillOpen)
+    const bool handOverDue = m_message == Message::OpenHandOverDue;
+    m_message = Message::Closed;
+    if (handOverDue && stillOpen)
         handOver();
 }

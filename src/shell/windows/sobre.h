@@ -51,6 +51,10 @@ private:
 
     // The hand-over waits while the information message is open, so the window is never
     // destroyed under it.
-    bool m_messageOpen = false;
-    bool m_handOverDue = false;
+    enum class Message {
+        Closed,
+        Open,
+        OpenHandOverDue, // the hand-over fell due while it was open
+    };
+    Message m_message = Message::Closed;
 };
