@@ -1,5 +1,7 @@
 #pragma once
 
+// What the program reads on its command line before anything opens.
+
 #include <QByteArray>
 #include <QString>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's own line when the display goes away under it.
+
 #include <QByteArray>
 
 // A display that goes away under the running program (its server or the desktop's compositor

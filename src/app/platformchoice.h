@@ -1,5 +1,7 @@
 #pragma once
 
+// Which of Qt's platforms the program asks for in the desktop session.
+
 #include <QByteArray>
 #include <QStringList>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// One program per desktop session: a second start brings the running one forward.
+
 #include <QByteArray>
 
 class Zirmo;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The program: the seven windows and which of them hosts which exercise.
+
 #include "shell/windows/program.h"
 
 #include <QPointer>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The window of exercise 7, the numbers in words.
+
 #include "shell/runs/firstattemptrun.h"
 #include "shell/windows/exerciseform.h"
 

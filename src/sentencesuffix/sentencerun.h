@@ -1,5 +1,7 @@
 #pragma once
 
+// The run of exercises 4 to 6: the sentences in play, the draw and the answers.
+
 #include "sentencebanks.h"
 
 #include <QString>

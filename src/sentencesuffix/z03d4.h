@@ -1,5 +1,7 @@
 #pragma once
 
+// The window of exercises 4 to 6, the missing suffixes in sentences.
+
 #include "sentencerun.h"
 #include "shell/windows/exerciseform.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The run of exercise 8: the gaps, the person and the answers.
+
 #include <QString>
 #include <QStringView>
 

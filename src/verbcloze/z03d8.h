@@ -1,5 +1,7 @@
 #pragma once
 
+// The window of exercise 8, the verbs of a text.
+
 #include "clozerun.h"
 
 #include "shell/windows/exerciseform.h"

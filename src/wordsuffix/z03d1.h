@@ -1,5 +1,7 @@
 #pragma once
 
+// The window of exercises 1 to 3, the suffixes of words.
+
 #include "shell/runs/firstattemptrun.h"
 #include "shell/windows/exerciseform.h"
 

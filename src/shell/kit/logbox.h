@@ -1,5 +1,7 @@
 #pragma once
 
+// The log of the answers given right, as a read-only box.
+
 #include <QPlainTextEdit>
 
 // Keeps the newest line of a log in view: after every change of its text the caret goes to the

@@ -1,5 +1,7 @@
 #pragma once
 
+// The run shared by the drills whose items leave play when answered right at once.
+
 #include <QString>
 
 #include <vector>

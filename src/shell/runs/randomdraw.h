@@ -1,5 +1,7 @@
 #pragma once
 
+// The one random draw of the program, with a seam for tests.
+
 #include <functional>
 
 // The one random draw of the drills, with its one seam: a test or the exerciser replaces the

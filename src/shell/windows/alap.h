@@ -1,5 +1,7 @@
 #pragma once
 
+// The main menu.
+
 #include "shell/windows/form.h"
 
 #include <QPointer>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The frame that the four exercise windows share.
+
 #include "shell/kit/controls.h"
 #include "shell/kit/controltable.h"
 #include "shell/kit/twips.h"

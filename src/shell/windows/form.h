@@ -1,5 +1,7 @@
 #pragma once
 
+// A window's lifetime: the window object and its top-level widget.
+
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>

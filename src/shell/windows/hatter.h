@@ -1,5 +1,7 @@
 #pragma once
 
+// The background window.
+
 #include "shell/windows/form.h"
 
 #include <functional>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The key substitution that types the accented letters.
+
 #include <QObject>
 
 #include <optional>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The state and texts that pass between the windows.
+
 #include <QString>
 
 class QWidget;

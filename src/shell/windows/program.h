@@ -1,5 +1,7 @@
 #pragma once
 
+// What the windows ask of the running program.
+
 #include "shell/desktop/bell.h"
 #include "shell/runs/randomdraw.h"
 #include "shell/windows/keyfilter.h"

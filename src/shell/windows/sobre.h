@@ -1,5 +1,7 @@
 #pragma once
 
+// The start-up and About window.
+
 #include "shell/windows/form.h"
 
 #include <QPixmap>
