@@ -28,6 +28,9 @@ const ExerciseFrameLayout &frameLayout()
         .formFont = windowFont("MS Sans Serif", 8.25),
         .howToFirstPart = FrameTexts::howToGap(),
         .aboutItem = QStringLiteral("mnuabout"),
+        .task = QStringLiteral("Write the numbers in words: type in words the number that "
+                               "stands before the noun."),
+        .startGives = QStringLiteral("the first number"),
     };
     return layout;
 }
@@ -258,6 +261,9 @@ bool z03d7::showDrawn(const FirstAttemptRun::Step &step)
         view.plate->hide();
         if (item.plate)
             view.plate->show();
+        showItem(QStringLiteral("Number: %1%2, noun: %3.")
+                     .arg(step.prompt, item.plate ? QStringLiteral(", a name") : QString(),
+                          item.noun.toString()));
         return true;
     }
     case FirstAttemptRun::Outcome::RunComplete:
@@ -285,6 +291,7 @@ void z03d7::Command2_Click()
         return;
     }
     view.log->appendEntry(step.logEntry);
+    showRight(step.logEntry);
     showNamed(*view.numeral, numeralName, QString());
     view.noun->clear();
     view.answer->clear();

@@ -27,6 +27,10 @@ const ExerciseFrameLayout &frameLayout()
         .formFont = windowFont("MS Sans Serif", 8.25),
         .howToFirstPart = FrameTexts::howToGap(),
         .aboutItem = QStringLiteral("mnuAbout"),
+        .task = QStringLiteral("Put in the missing suffixes: type the suffix that the sentence "
+                               "lacks into the gap; where it lengthens the last vowel of the "
+                               "stem, mend the stem box before the gap too."),
+        .startGives = QStringLiteral("the first sentence"),
     };
     return layout;
 }
@@ -34,6 +38,13 @@ const ExerciseFrameLayout &frameLayout()
 const QColor white(0xFF, 0xFF, 0xFF);
 const QColor black(0x00, 0x00, 0x00);
 const QColor red(0xFF, 0x00, 0x00);
+
+// The person picture of a sentence, as a screen reader says it.
+QString spokenPerson(SentenceBanks::Person person)
+{
+    static const char *const people[] = {"", "Person 1, én: ", "Person 2, te: ", "Person 3: "};
+    return QString::fromUtf8(people[std::size_t(person)]);
+}
 
 // The gap's background in a run of exercise 4, 5 or 6.
 QColor gapBackground(int exercise)
@@ -315,6 +326,9 @@ void z03d4::showSentence(const SentenceRun::Sentence &sentence)
         m_view->people.at(std::size_t(sentence.person) - 1)->show();
     m_view->stem->setPlainText(sentence.stem);
     m_view->end->setPlainText(QLatin1Char(' ') + sentence.end);
+    if (!sentence.stem.isEmpty())
+        showItem(spokenPerson(sentence.person) + sentence.stem + QStringLiteral(", gap, ") +
+                 sentence.end);
 }
 
 void z03d4::hidePersonPictures()
@@ -342,6 +356,7 @@ void z03d4::Command2_Click()
     QTextCursor atEnd(v.log->document());
     atEnd.movePosition(QTextCursor::End);
     atEnd.insertText(step.logLine + module1.crlf);
+    showRight(step.logLine);
     v.gap->clear();
     v.stem->clear();
     v.end->clear();

@@ -1,5 +1,11 @@
 #include "clozetext.h"
 
+#include <QStringList>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace ClozeText {
 
 namespace {
@@ -42,6 +48,40 @@ const std::array<Gap, 10> gaps = {{
     {6480, row4, 1215}, // 8  Most a könyvtárban [8],
     {120, row5, 1215},  // 9  és [9].
 }};
+
+QString textAround(std::size_t gap, QStringView firstWord)
+{
+    // The boxes in reading order: row by row, left to right; a gap is marked by its number.
+    struct Box {
+        int top;
+        int left;
+        int piece; // -1 for a gap
+        std::size_t gap;
+    };
+    std::vector<Box> boxes;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        boxes.push_back({pieces[i].top, pieces[i].left, int(i), 0});
+    for (std::size_t i = 0; i < gaps.size(); ++i)
+        boxes.push_back({gaps[i].top, gaps[i].left, -1, i});
+    std::sort(boxes.begin(), boxes.end(), [](const Box &a, const Box &b) {
+        return std::pair(a.top, a.left) < std::pair(b.top, b.left);
+    });
+    const auto at = std::find_if(boxes.begin(), boxes.end(),
+                                 [gap](const Box &box) { return box.piece < 0 && box.gap == gap; });
+    if (at == boxes.end())
+        return {};
+    const auto words = [firstWord](const Box &box) {
+        return (box.piece == 0 ? firstWord : pieces[std::size_t(box.piece)].words).toString();
+    };
+    QStringList before;
+    for (auto box = at; box != boxes.begin() && (box - 1)->piece >= 0; --box)
+        before.prepend(words(*(box - 1)));
+    QStringList after;
+    for (auto box = at + 1; box != boxes.end() && box->piece >= 0; ++box)
+        after.append(words(*box));
+    return QStringLiteral("%1, gap, %2")
+        .arg(before.join(QLatin1Char(' ')).simplified(), after.join(QLatin1Char(' ')).simplified());
+}
 
 const QStringView verbs = u"beszél, olvas, tanul, ül, (van)";
 

@@ -3,6 +3,7 @@
 // The material of exercise 8: a short text about the student Albert, cut into fixed pieces and
 // gaps laid out in five rows, and the verb form that each gap takes for each person.
 
+#include <QString>
 #include <QStringView>
 #include <Qt>
 
@@ -30,6 +31,10 @@ struct Gap {
     int width;
 };
 extern const std::array<Gap, 10> gaps;
+
+// The words of the text before and after a gap, in reading order, with one space between words:
+// what a listener needs to hear to fill it. The text opens with the given first word.
+QString textAround(std::size_t gap, QStringView firstWord);
 
 // The verbs the learner is to use, named above the text.
 extern const QStringView verbs;

@@ -28,6 +28,11 @@ const ExerciseFrameLayout &frameLayout()
         .formFont = windowFont("MS Sans Serif", 12),
         .howToFirstPart = FrameTexts::howToGaps(),
         .aboutItem = QStringLiteral("mnuabout"),
+        .task = QStringLiteral("Put in the missing verbs: choose the person the text is about, "
+                               "Albert, én or te, then fill the ten gaps of the text with "
+                               "beszél, olvas, tanul, ül or van, in any order; Enter checks "
+                               "the gap you are in."),
+        .startGives = QStringLiteral("the first gap"),
     };
     return layout;
 }
@@ -270,6 +275,7 @@ void z03d8::Command1_Click()
         return;
     focusGap(0);
     view.pieces[0]->setPlainText(m_run.firstWord() + module1.crlf);
+    showItem(spokenGap(0));
     view.next->setEnabled(m_run.working());
     view.solution->setEnabled(m_run.working());
 }
@@ -291,6 +297,14 @@ void z03d8::focusGap(int index)
         box.moveCursor(QTextCursor::End);
         Text1_GotFocus(index);
     }
+}
+
+QString z03d8::spokenGap(int index) const
+{
+    return QStringLiteral("Gap %1 of 10, %2: %3.")
+        .arg(index + 1)
+        .arg(ClozeText::persons.at(std::size_t(m_run.person())).entry,
+             ClozeText::textAround(std::size_t(index), m_run.firstWord()));
 }
 
 AnswerBox &z03d8::gap(int index) const
@@ -318,8 +332,10 @@ void z03d8::Oke(const ClozeRun::Step &step)
     setTextColour(box, red);
     setGapFont(box, 14);
     box.setEnabled(false);
+    showRight(m_run.key(step.gap));
     if (step.outcome != ClozeRun::Outcome::RunComplete) {
         focusGap(step.nextGap);
+        showItem(spokenGap(step.nextGap));
         return;
     }
     if (!showRunComplete())

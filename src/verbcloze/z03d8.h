@@ -50,6 +50,8 @@ private:
     void focusGap(int index);
     // The box of a gap; a number outside 0 to 9 is a fault.
     AnswerBox &gap(int index) const;
+    // A gap with the person and the text around it, as a screen reader says it.
+    QString spokenGap(int index) const;
 
     ClozeRun m_run;
     std::unique_ptr<View> m_view; // exists while the window is open

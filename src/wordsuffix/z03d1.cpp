@@ -25,6 +25,9 @@ const ExerciseFrameLayout &frameLayout()
         .formFont = windowFont("MS Sans Serif", 8.25),
         .howToFirstPart = FrameTexts::howToGap(),
         .aboutItem = QStringLiteral("mnuAbout"),
+        .task = QStringLiteral("Put in the correct suffixes: complete the word in the word box "
+                               "and type its suffix into the suffix box beside it."),
+        .startGives = QStringLiteral("the first word"),
     };
     return layout;
 }
@@ -194,6 +197,12 @@ void z03d1::labelExercise(int exercise)
     m_view->number->setText(QString::fromUtf8(set.number));
     m_view->suffixes->setText(QString::fromUtf8(set.suffixes));
     setColours(*m_view->suffixes, set.background);
+    setTaskDetail(QStringLiteral("Exercise %1, the suffixes %2.").arg(exercise).arg(spokenSet()));
+}
+
+QString z03d1::spokenSet() const
+{
+    return m_view->suffixes->text().replace(QLatin1Char('/'), QStringLiteral(" or "));
 }
 
 void z03d1::opened(int exercise, OpenedFrom from)
@@ -250,6 +259,7 @@ bool z03d1::showDrawn(const FirstAttemptRun::Step &step)
     switch (step.outcome) {
     case FirstAttemptRun::Outcome::Next:
         m_view->word->setText(step.prompt);
+        showItem(QStringLiteral("Word: %1, with %2.").arg(step.prompt, spokenSet()));
         return true;
     case FirstAttemptRun::Outcome::RunComplete: {
         if (!showRunComplete())
@@ -277,6 +287,7 @@ void z03d1::Command2_Click()
         return;
     }
     view.log->appendEntry(step.logEntry);
+    showRight(step.logEntry);
     view.word->clear();
     // Emptied by a new text rather than clear(), which would keep every answer for undo.
     view.suffix->setText(QString());

@@ -28,6 +28,8 @@ public:
 private:
     // Writes the exercise number and its suffix set into Label7 and Label3.
     void labelExercise(int exercise);
+    // The suffix set on show, as a screen reader says it: "-ban or -ben".
+    QString spokenSet() const;
 
     const FrameControls &buildExercise(QWidget &client) override;
     void loadExercise() override;

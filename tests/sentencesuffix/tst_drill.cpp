@@ -876,6 +876,7 @@ void SentenceSuffixDrillTest::layoutAndKeyboard()
         learner.stem()->moveCursor(QTextCursor::Start);
         stem->setFocus(reason);
         QVERIFY(stem->hasFocus());
+        QCoreApplication::processEvents(); // the caret moves once the focus has been reported
         QVERIFY(learner.stem()->textCursor().atEnd());
         QVERIFY(!learner.stem()->textCursor().hasSelection());
     }

@@ -274,19 +274,35 @@ void PiecesTest::caretGoesToTheEndOnFocus()
     box->setPlainText(QStringLiteral("asztal"));
     box->moveCursor(QTextCursor::Start);
     int focusSignals = 0;
-    connect(box, &AnswerBox::gotFocus, this, [&] {
+    // The caret moves only after the news of the focus, which a screen reader must hear first.
+    int caretAtTheNews = -1;
+    const QMetaObject::Connection news = connect(box, &AnswerBox::gotFocus, this, [&] {
         ++focusSignals;
-        QCOMPARE(box->textCursor().position(), 6); // the caret has moved before the news
+        caretAtTheNews = box->textCursor().position();
     });
     giveFocus(*box);
-    QCOMPARE(box->textCursor().position(), 6);
+    QCOMPARE(caretAtTheNews, 0);
     QCOMPARE(focusSignals, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(box->textCursor().position(), 6);
+    disconnect(news);
 
     line->setText(QStringLiteral("ablak"));
     line->setCursorPosition(0);
     giveFocus(*line);
+    QCoreApplication::processEvents();
     QCOMPARE(line->cursorPosition(), 5);
     QVERIFY(!line->hasSelectedText());
+
+    // A key typed at once, before the event loop has turned, still lands at the end.
+    line->setCursorPosition(0);
+    giveFocus(*line);
+    QTest::keyClick(line, Qt::Key_X);
+    QCOMPARE(line->text(), QStringLiteral("ablakx"));
+    box->moveCursor(QTextCursor::Start);
+    giveFocus(*box);
+    QTest::keyClick(box, Qt::Key_X);
+    QCOMPARE(box->toPlainText(), QStringLiteral("asztalx"));
 }
 
 void PiecesTest::logKeepsItsNewestLineInView()

@@ -585,6 +585,7 @@ void WordSuffixDrillTest::layoutAndKeyboard()
         learner.word()->setCursorPosition(0);
         learner.word()->setFocus(reason);
         QVERIFY(learner.word()->hasFocus());
+        QCoreApplication::processEvents(); // the caret moves once the focus has been reported
         QCOMPARE(learner.word()->cursorPosition(), learner.word()->text().size());
         QVERIFY(!learner.word()->hasSelectedText());
     }

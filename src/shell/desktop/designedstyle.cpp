@@ -134,6 +134,17 @@ public:
         return *made;
     }
 
+    // Alt pressed and released alone does not hand the keyboard to the menu bar: with a screen
+    // reader running, an access key whose command leaves the focus where it was would otherwise
+    // at times leave the next keys in the menu. Alt with a menu's letter still opens it.
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
 private:
     mutable QHash<StandardPixmap, QIcon> m_icons;
 };

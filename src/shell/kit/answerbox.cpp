@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <utility>
 
 void setOneLineLook(QPlainTextEdit &box, Qt::Alignment alignment, QTextOption::WrapMode wrap,
                     qreal margin)
@@ -30,16 +31,44 @@ void AnswerBox::setOneLineLook(Qt::Alignment alignment, QTextOption::WrapMode wr
     ::setOneLineLook(*this, alignment, wrap, margin);
 }
 
+QFocusEvent AfterFocus::reported(const QFocusEvent &event)
+{
+    const Qt::FocusReason reason = event.reason();
+    const bool kept = reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason ||
+                      reason == Qt::PopupFocusReason;
+    return QFocusEvent(event.type(), kept ? reason : Qt::OtherFocusReason);
+}
+
+void AfterFocus::focused(QWidget &box, const QFocusEvent &event)
+{
+    // A click places the caret itself right after the focus, where the learner clicked.
+    if (event.reason() == Qt::MouseFocusReason) {
+        m_move();
+        return;
+    }
+    m_pending = true;
+    QMetaObject::invokeMethod(
+        &box, [this] { place(); }, Qt::QueuedConnection);
+}
+
+void AfterFocus::place()
+{
+    if (std::exchange(m_pending, false))
+        m_move();
+}
+
 void AnswerBox::focusInEvent(QFocusEvent *event)
 {
-    QPlainTextEdit::focusInEvent(event);
+    QFocusEvent reported = AfterFocus::reported(*event);
+    QPlainTextEdit::focusInEvent(&reported);
     if (m_caretToEndOnFocus)
-        moveCursor(QTextCursor::End);
+        m_caret.focused(*this, *event);
     Q_EMIT gotFocus();
 }
 
 void AnswerBox::keyPressEvent(QKeyEvent *event)
 {
+    m_caret.place();
     if (!m_enterBreaksLine && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
         return;
     QPlainTextEdit::keyPressEvent(event);
@@ -47,6 +76,7 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
 
 void AnswerBox::insertFromMimeData(const QMimeData *source)
 {
+    m_caret.place();
     if (!source || !source->hasText())
         return;
     const qsizetype kept = document()->characterCount() - 1 - textCursor().selectedText().size();
@@ -58,6 +88,41 @@ void AnswerBox::insertFromMimeData(const QMimeData *source)
 
 void AnswerLine::focusInEvent(QFocusEvent *event)
 {
-    QLineEdit::focusInEvent(event);
-    end(false);
+    QFocusEvent reported = AfterFocus::reported(*event);
+    QLineEdit::focusInEvent(&reported);
+    m_caret.focused(*this, *event);
+}
+
+void AnswerLine::keyPressEvent(QKeyEvent *event)
+{
+    m_caret.place();
+    QLineEdit::keyPressEvent(event);
+}
+
+void AnswerLine::inputMethodEvent(QInputMethodEvent *event)
+{
+    m_caret.place();
+    QLineEdit::inputMethodEvent(event);
+}
+
+void SpokenLineEdit::focusInEvent(QFocusEvent *event)
+{
+    QFocusEvent reported = AfterFocus::reported(*event);
+    QLineEdit::focusInEvent(&reported);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason)
+        m_select.focused(*this, *event);
+}
+
+void SpokenLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    m_select.place();
+    QLineEdit::keyPressEvent(event);
+}
+
+void SpokenLineEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    m_select.place();
+    QLineEdit::inputMethodEvent(event);
 }

@@ -2,9 +2,32 @@
 
 // The boxes a learner types an answer into.
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextOption>
+
+#include <functional>
+
+// Moves a box's caret or selection once the box has the focus: a moment after the focus, so that
+// a screen reader hears of the focus first and speaks the box (it passes in silence over a box
+// whose caret or selection moved before), and at the latest before the first key or paste that
+// reaches it. A box hands its base class a focus from elsewhere, which moves nothing itself.
+class AfterFocus {
+public:
+    explicit AfterFocus(std::function<void()> move) : m_move(std::move(move)) {}
+
+    // The focus event that the box hands its base class.
+    static QFocusEvent reported(const QFocusEvent &event);
+
+    void focused(QWidget &box, const QFocusEvent &event);
+    // Makes a move still due now.
+    void place();
+
+private:
+    std::function<void()> m_move;
+    bool m_pending = false;
+};
 
 // A multi-line answer box: Tab moves on to the next control, the caret goes to the end of the
 // text whenever the box gets the focus (where a stem may need mending), and a paste never leaves
@@ -31,7 +54,8 @@ public:
     void setEnterBreaksLine(bool breaks) { m_enterBreaksLine = breaks; }
 
 Q_SIGNALS:
-    // Whenever the box gets the focus, by whatever way, after its caret has moved.
+    // Whenever the box gets the focus, by whatever way; unless a click gave it, the caret moves
+    // to the end a moment later (AfterFocus).
     void gotFocus();
 
 protected:
@@ -42,11 +66,30 @@ protected:
 private:
     bool m_caretToEndOnFocus = true;
     bool m_enterBreaksLine = true;
+    AfterFocus m_caret{[this] { moveCursor(QTextCursor::End); }};
 };
 
 // The same look for a box that shows text beside an answer box.
 void setOneLineLook(QPlainTextEdit &box, Qt::Alignment alignment,
                     QTextOption::WrapMode wrap = QTextOption::WordWrap, qreal margin = -1);
+
+// A one-line box that selects its text on Tab, as Qt's does, but after the focus (AfterFocus).
+class SpokenLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    AfterFocus m_select{[this] {
+        if (!hasSelectedText())
+            selectAll();
+    }};
+};
 
 // A one-line answer box whose caret goes to the end whenever it gets the focus; Qt would select
 // the whole text on a Tab instead. A line edit holds at most 32,767 characters by itself.
@@ -57,4 +100,9 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    AfterFocus m_caret{[this] { end(false); }};
 };

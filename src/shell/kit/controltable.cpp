@@ -89,8 +89,9 @@ QWidget *makeWidget(QWidget &parent, const ControlSpec &spec)
     }
     case ControlKind::LineEdit:
     case ControlKind::AnswerLine: {
-        QLineEdit *line =
-            spec.kind == ControlKind::AnswerLine ? new AnswerLine(&parent) : new QLineEdit(&parent);
+        QLineEdit *line = spec.kind == ControlKind::AnswerLine
+                              ? static_cast<QLineEdit *>(new AnswerLine(&parent))
+                              : new SpokenLineEdit(&parent);
         if (spec.alignment)
             line->setAlignment(spec.alignment);
         if (!spec.text.isEmpty())
@@ -164,6 +165,14 @@ void setLook(QWidget &control, const ControlSpec &spec, QObject *keyFilter)
             nameByContents(*box, spec.accessibleName);
     } else if (!spec.accessibleName.isEmpty()) {
         control.setAccessibleName(spec.accessibleName);
+        // Qt on Linux names a combo box by the text it shows and by the labels whose buddy it
+        // is: a label that is never shown carries the name.
+        if (auto *combo = qobject_cast<QComboBox *>(&control)) {
+            auto *name = new QLabel(spec.accessibleName, combo->parentWidget());
+            name->setObjectName(spec.name + QStringLiteral(" name"));
+            name->setBuddy(combo);
+            name->hide();
+        }
     }
     if (!spec.description.isEmpty())
         control.setAccessibleDescription(spec.description);

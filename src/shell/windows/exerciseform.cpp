@@ -3,6 +3,7 @@
 #include "shell/desktop/fonts.h"
 #include "shell/desktop/platform.h"
 #include "shell/desktop/stacking.h"
+#include "shell/kit/announcer.h"
 #include "shell/kit/colours.h"
 #include "shell/kit/controls.h"
 #include "shell/kit/twips.h"
@@ -13,6 +14,9 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QStringList>
+
+#include <utility>
 
 namespace FrameTexts {
 QString legend()
@@ -40,6 +44,12 @@ QString howToChar()
         "If you want to see how to type the special Hungarian characters (á, é etc.) on an "
         "English keyboard, click the \"Char\" button. If you want that information to "
         "desappear, click again.");
+}
+QString legendSpoken()
+{
+    return QStringLiteral("The accented letters and their keys: á, apostrophe; é, semicolon; "
+                          "í, backquote; ó, equals; ö, zero; ő, left bracket; ú, right bracket; "
+                          "ü, minus; ű, backslash.");
 }
 } // namespace FrameTexts
 
@@ -78,19 +88,85 @@ void ExerciseForm::setDefaultButton(QPushButton *button)
 
 bool ExerciseForm::showSolution(const QString &key, QMessageBox::Icon icon)
 {
-    return showMessageStillOpen(icon, QStringLiteral("The correct solution is: ") + key,
-                                module1.msgtitle);
+    if (!showMessageStillOpen(icon, QStringLiteral("The correct solution is: ") + key,
+                              module1.msgtitle))
+        return false;
+    announce(m_item);
+    return true;
 }
 
 bool ExerciseForm::showWrong()
 {
     program.beep();
-    return showMessageStillOpen(QMessageBox::Warning, module1.msgwrong, module1.msgtitle);
+    if (!showMessageStillOpen(QMessageBox::Warning, module1.msgwrong, module1.msgtitle))
+        return false;
+    announce(m_item);
+    return true;
 }
 
 bool ExerciseForm::showRunComplete()
 {
+    // The right answer that ended the run is said before the box.
+    announce(std::exchange(m_right, QString()));
+    m_item.clear();
     return showMessageStillOpen(QMessageBox::Critical, module1.msgdone, module1.msgtitle);
+}
+
+void ExerciseForm::showItem(const QString &item)
+{
+    m_item = item;
+    announce(m_right.isEmpty() ? item
+                               : std::exchange(m_right, QString()) + QLatin1Char(' ') + item);
+}
+
+void ExerciseForm::showRight(const QString &logged)
+{
+    // A log entry ends in "; "; a star marks an answer right only after a miss.
+    QString entry = logged.trimmed();
+    if (entry.endsWith(QLatin1Char(';')))
+        entry.chop(1);
+    const bool starred = entry.endsWith(QLatin1Char('*'));
+    if (starred)
+        entry.chop(1);
+    const bool ended = entry.endsWith(QLatin1Char('.')) || entry.endsWith(QLatin1Char('?'));
+    if (entry.isEmpty()) {
+        m_right = QStringLiteral("Right.");
+        return;
+    }
+    m_right = QStringLiteral("Right: ") + entry +
+              (starred ? QStringLiteral(", with a star: it comes again.")
+               : ended ? QString()
+                       : QStringLiteral("."));
+}
+
+void ExerciseForm::setTaskDetail(const QString &detail)
+{
+    m_taskDetail = detail;
+    describeTask();
+}
+
+void ExerciseForm::describeTask()
+{
+    if (!widget())
+        return;
+    QStringList parts{m_layout.task};
+    if (!m_taskDetail.isEmpty())
+        parts.append(m_taskDetail);
+    parts.append(QStringLiteral("Alt+S, Start, gives %1; type your answer and press Enter. "
+                                "Alt+C, Char, says the keys of the accented letters.")
+                     .arg(m_layout.startGives));
+    widget()->setAccessibleDescription(parts.join(QLatin1Char(' ')));
+}
+
+void ExerciseForm::announce(const QString &text)
+{
+    if (m_announcer && !text.isEmpty())
+        m_announcer->say(text);
+}
+
+QString ExerciseForm::announced() const
+{
+    return m_announcer ? m_announcer->said() : QString();
 }
 
 void ExerciseForm::plusChosen(QWidget &hint, QPushButton &plus, QPushButton &start)
@@ -122,6 +198,8 @@ FormWidget *ExerciseForm::build()
     setWindowBackground(*form->client(), m_layout.background);
     buildMenus(*form);
     connectFrame(buildExercise(*form->client()));
+    // Outside the client area and any layout: nothing of the window's table moves.
+    m_announcer = new Announcer(form);
     form->adjustSize();
     form->setFixedSize(form->size());
     return form;
@@ -175,6 +253,9 @@ void ExerciseForm::load()
         // A check mark the platform cannot keep would claim what is not so.
         m_ontop->setEnabled(false);
     }
+    m_item.clear();
+    m_right.clear();
+    describeTask();
     loadExercise();
 }
 
@@ -182,13 +263,13 @@ void ExerciseForm::charClick()
 {
     if (!m_legend->isHidden()) {
         m_legend->hide();
+        announce(QStringLiteral("The keys of the accented letters are hidden."));
         return;
     }
     m_legend->show();
-    if (!m_behaviour.charFocusesAnswer)
-        return;
-    if (m_answerBox && m_answerBox->isVisibleTo(widget()))
+    if (m_behaviour.charFocusesAnswer && m_answerBox && m_answerBox->isVisibleTo(widget()))
         m_answerBox->setFocus();
+    announce(FrameTexts::legendSpoken());
 }
 
 void ExerciseForm::ontopClick(bool checked)

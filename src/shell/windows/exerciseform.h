@@ -14,6 +14,7 @@
 #include <array>
 #include <type_traits>
 
+class Announcer;
 class QAction;
 class QLabel;
 
@@ -24,6 +25,10 @@ struct ExerciseFrameLayout {
     QFont formFont;
     QString howToFirstPart;
     QString aboutItem; // mnuAbout or mnuabout, as the window spells it
+    // What the window asks, for a screen reader to say when the window becomes active.
+    QString task = {};
+    // What Start gives: "the first word", "the first gap".
+    QString startGives = QStringLiteral("the first item");
 };
 
 // What the frame does for a window beyond showing and hiding the legend.
@@ -62,6 +67,9 @@ public:
     // Whether this window is the one that hosts an exercise; the program says which.
     bool hosts(int exercise) const;
 
+    // What a screen reader was told to say last; empty while the window is closed.
+    QString announced() const;
+
     enum class OpenedFrom { MainMenu, ExerciseWindow };
     // What the opener does to the window it has just loaded for an exercise: by default the
     // button of that exercise is disabled, which is how the go-to row marks the exercise on show.
@@ -90,6 +98,14 @@ protected:
     bool showWrong();
     // The run is complete: msgdone.
     bool showRunComplete();
+    // For a screen reader: the item to answer now, said at once (with a right answer before it)
+    // and again when a wrong answer's or the solution's box closes.
+    void showItem(const QString &item);
+    // A right answer and what the log got, said with the next item or before the run's end.
+    void showRight(const QString &logged);
+    // What the task of the window says beside its table's (the suffix set on show); a screen
+    // reader says it after the title when the window becomes active.
+    void setTaskDetail(const QString &detail);
     // The end of a run: Start is enabled with the caption "&Restart" and takes the focus.
     void offerRestart(QPushButton &start);
     // Plus has chosen the extended variant: it and its hint go, and Start takes the focus.
@@ -105,6 +121,9 @@ private:
     void charClick();
     void ontopClick(bool checked);
     void howClick();
+    // Says a text through the window's announcer.
+    void announce(const QString &text);
+    void describeTask();
 
     const ExerciseFrameLayout &m_layout;
     const FrameBehaviour m_behaviour;
@@ -113,7 +132,15 @@ private:
     QPointer<QLabel> m_legend;
     QPointer<QAction> m_ontop;
     QPointer<QWidget> m_answerBox;
+    QPointer<Announcer> m_announcer;
+    QString m_item;       // the item to answer, as said
+    QString m_right;      // a right answer not yet said
+    QString m_taskDetail; // beside the layout's task
 };
+
+namespace FrameTexts {
+QString legendSpoken();
+}
 
 // Rows of the frame's controls for a window's table: the look the frame gives them, with the
 // names and places of the window's table.
@@ -136,20 +163,19 @@ template <class View> struct FrameRows {
     static Row legend(const char *name, const QRect &place, const QString &text, FontSpec font,
                       Colour foreground, Colour background, bool wordWrap)
     {
-        return {
-            &K::template in<&FrameControls::legend>,
-            {.kind = ControlKind::Label,
-             .name = QString::fromLatin1(name),
-             .text = text,
-             .place = place,
-             .font = font,
-             .background = background,
-             .foreground = foreground,
-             .alignment = Qt::AlignHCenter | Qt::AlignTop,
-             .border = true,
-             .wordWrap = wordWrap,
-             .hidden = true,
-             .description = QStringLiteral("The accented letters and the keys that type them")}};
+        return {&K::template in<&FrameControls::legend>,
+                {.kind = ControlKind::Label,
+                 .name = QString::fromLatin1(name),
+                 .text = text,
+                 .place = place,
+                 .font = font,
+                 .background = background,
+                 .foreground = foreground,
+                 .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                 .border = true,
+                 .wordWrap = wordWrap,
+                 .hidden = true,
+                 .description = FrameTexts::legendSpoken()}};
     }
     // Label4, "Go to exercise:", at a left and top in twips.
     static Row heading(int left, int top, Colour foreground = {})
@@ -196,4 +222,6 @@ QString legendSpaced(); // with a leading space
 QString howToGap();     // one gap on show
 QString howToGaps();    // a text with several gaps
 QString howToChar();
+// The legend in words: each letter with the name of its key.
+QString legendSpoken();
 } // namespace FrameTexts
