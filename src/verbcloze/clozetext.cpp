@@ -79,8 +79,18 @@ QString textAround(std::size_t gap, QStringView firstWord)
     QStringList after;
     for (auto box = at + 1; box != boxes.end() && box->piece >= 0; ++box)
         after.append(words(*box));
-    return QStringLiteral("%1, gap, %2")
-        .arg(before.join(QLatin1Char(' ')).simplified(), after.join(QLatin1Char(' ')).simplified());
+    // The words before begin after the end of the sentence before; the words after are joined
+    // as the text joins them, a full stop or a comma straight after the gap.
+    QString said = before.join(QLatin1Char(' ')).simplified();
+    while (!said.isEmpty() &&
+           (said.front() == u'.' || said.front() == u',' || said.front() == u' '))
+        said.remove(0, 1);
+    const QString rest = after.join(QLatin1Char(' ')).simplified();
+    said += QStringLiteral(", gap");
+    if (!rest.isEmpty())
+        said += (rest.front() == u'.' || rest.front() == u',' ? QString() : QStringLiteral(", ")) +
+                rest;
+    return said;
 }
 
 const QStringView verbs = u"beszél, olvas, tanul, ül, (van)";

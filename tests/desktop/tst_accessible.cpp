@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -96,7 +97,31 @@ private Q_SLOTS:
     void promptBoxSaysWhatItShows_data();
     void promptBoxSaysWhatItShows();
     void legendIsReadable();
+    void drillIsHeard_data();
+    void drillIsHeard();
+    void personSelectorNamedByWhatItAsks();
 };
+
+namespace {
+// What the announcer was named each time it was shown again, which is what makes a screen reader
+// speak it (Qt reports the show to it; offscreen no screen reader listens).
+class HeardAnnouncements : public QObject {
+public:
+    explicit HeardAnnouncements(QWidget &announcer) { announcer.installEventFilter(this); }
+    const QStringList &heard() const { return m_heard; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_heard.append(accessibleName(static_cast<QWidget *>(watched)));
+        return false;
+    }
+
+private:
+    QStringList m_heard;
+};
+} // namespace
 
 void AccessibleTest::startupAndMainMenu()
 {
@@ -160,6 +185,115 @@ void AccessibleTest::legendIsReadable()
         QVERIFY(legend && legend->isVisible());
         QVERIFY(accessibleName(legend).contains(QStringLiteral("á  ( ' )")));
     });
+}
+
+void AccessibleTest::drillIsHeard_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("box");      // the answer box that has the focus after Start
+    QTest::addColumn<QStringList>("item"); // what is said of the first item, a draw of 0
+    QTest::addColumn<QString>("typed");    // the right answer's keys
+    QTest::addColumn<QString>("right");    // what is said of it, after the miss
+    QTest::addColumn<QString>("next");     // what every item that follows says
+    QTest::newRow("word and its suffixes")
+        << 1 << "Text2" << QStringList{"Word: autó", "-ban or -ben"} << "ban"
+        << "Right: autóban, with a star: it comes again."
+        << "Word: ";
+    QTest::newRow("sentence up to the gap and its ending")
+        << 4 << "Text1" << QStringList{"A portás a földszint, gap, áll."} << "en"
+        << "Right: A portás a földszinten áll."
+        << ", gap, ";
+    QTest::newRow("numeral and noun")
+        << 7 << "Text2" << QStringList{"Number: 3, a name, noun: szoba."} << "a h'rmas"
+        << "Right: a hármas szoba, with a star: it comes again."
+        << "Number: ";
+    QTest::newRow("text around the gap and the person")
+        << 8 << "Text1(0)" << QStringList{"Gap 1 of 10, Albert: Ez Albert, gap. Angol."} << ""
+        << "Right."
+        << "Gap 2 of 10, Albert: Angol, gap. 21 éves.";
+}
+
+// A learner who cannot see hears the item after Start, hears it again once a wrong answer's box
+// has closed, hears a right answer with what the log got before the next item, and hears the
+// legend; the window says what it asks and its keys. None of it shows.
+void AccessibleTest::drillIsHeard()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, box);
+    QFETCH(QStringList, item);
+    QFETCH(QString, typed);
+    QFETCH(QString, right);
+    QFETCH(QString, next);
+    Session session;
+    session.setRandomValues({0.0f});
+    Zirmo &program = session.program();
+    showMainMenu(program);
+    program.openExercise(exercise, program.mainMenu());
+    QWidget *window = program.exerciseWindow(exercise).widget();
+    QVERIFY(window);
+    for (const char *key : {"Alt+S", "Enter", "Char"})
+        QVERIFY2(window->accessibleDescription().contains(QLatin1String(key)),
+                 qPrintable(window->accessibleDescription()));
+
+    auto *announcer = window->findChild<QWidget *>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QCOMPARE(roleOf(announcer), QAccessible::Notification);
+    QVERIFY(announcer->size().isEmpty());
+    QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+
+    HeardAnnouncements heard(*announcer);
+    const auto said = [announcer] { return accessibleName(announcer); };
+    clickOn(window->findChild<QPushButton *>(QStringLiteral("Command1")));
+    QVERIFY2(QTest::qWaitFor([&] { return !heard.heard().isEmpty(); }, desktopWaitMs),
+             "nothing is said after Start");
+    const QString first = heard.heard().last();
+    QCOMPARE(said(), first);
+    for (const QString &part : item)
+        QVERIFY2(first.contains(part), qPrintable(first));
+
+    auto *answer = window->findChild<QWidget *>(box);
+    QVERIFY(answer);
+    typeKeys(answer, QStringLiteral("x"));
+    pressEnter(answer);
+    QCOMPARE(session.takeMessages().size(), 1);
+    // Once the box has closed the item is said again, as soon as the window is active or a
+    // moment later.
+    const qsizetype before = heard.heard().size();
+    QVERIFY2(QTest::qWaitFor([&] { return heard.heard().size() > before; }, desktopWaitMs),
+             "the item is not said again after the wrong answer's box");
+    QCOMPARE(heard.heard().last(), first);
+
+    QTest::keyClick(answer, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(answer, Qt::Key_Backspace);
+    typeKeys(answer, typed);
+    pressEnter(answer);
+    QVERIFY(session.takeMessages().isEmpty());
+    QVERIFY2(said().startsWith(right + QLatin1Char(' ')), qPrintable(said()));
+    QVERIFY2(said().mid(right.size()).contains(next), qPrintable(said()));
+
+    clickOn(window->findChild<QPushButton *>(charButtonOf(window->objectName())));
+    QVERIFY2(said().contains(QStringLiteral("á, apostrophe")), qPrintable(said()));
+    QVERIFY2(said().contains(QStringLiteral("ű, backslash")), qPrintable(said()));
+}
+
+// Qt names a combo box on Linux by the text it shows ("Ki?") and by its labels.
+void AccessibleTest::personSelectorNamedByWhatItAsks()
+{
+    Session session;
+    Zirmo &program = session.program();
+    showMainMenu(program);
+    program.openExercise(8, program.mainMenu());
+    QWidget *window = program.exerciseWindow(8).widget();
+    QVERIFY(window);
+    auto *persons = window->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    QVERIFY(persons);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(persons);
+    QVERIFY(face);
+    QStringList labels;
+    for (const auto &[label, relation] : face->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    QVERIFY2(labels.contains(QStringLiteral("Who? The person the text is about")),
+             qPrintable(labels.join(QStringLiteral(", "))));
 }
 
 ZIRMO_TEST_CLASS(AccessibleTest)
