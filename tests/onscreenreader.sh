@@ -16,18 +16,20 @@ set -euo pipefail
 
 dir=$(mktemp -d "${TMPDIR:-/tmp}/zirmo-screenreader.XXXXXX")
 pids=()
-cleanup() {
-    local pid _ alive
-    # Last started first: Orca before its speech server and buses.
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+# Orca first, then its speech server and buses, each given time to end: Orca says goodbye over
+# the buses that it would otherwise wait for.
+stopOne() {
+    local pid=$1 _
+    kill "$pid" 2>/dev/null || return 0
     for _ in $(seq 60); do
-        alive=0
-        for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
-        [ $alive -eq 1 ] || break
+        kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
     done
-    for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stopOne "${pids[i]}"; done 2>/dev/null
     rm -rf "$dir"
 }
 trap cleanup EXIT

@@ -98,6 +98,16 @@ void ScreenReaderTest::spokenAfterKeys_data()
                               QStringLiteral(
                                   "  Zirmo!  ---  3. lecke: 1. frame.\nStart push button")}}
         << QString() << false;
+    QTest::newRow("every exercise window by its go-to key")
+        << QList<ListenStep>{{QStringLiteral("Alt+4"),
+                              QStringLiteral("  Zirmo!  ---  3. lecke: 4. frame")},
+                             {QStringLiteral("Alt+7"),
+                              QStringLiteral("  Zirmo!  ---  3. lecke: 7. frame")},
+                             {QStringLiteral("Alt+8"),
+                              QStringLiteral("  Zirmo!  ---  3. lecke:  8. frame")},
+                             {QStringLiteral("Alt+1"),
+                              QStringLiteral("  Zirmo!  ---  3. lecke: 1. frame")}}
+        << QString() << false;
     QTest::newRow("How to of an exercise window")
         << QList<ListenStep>{openExercise1,
                              {QStringLiteral("Alt+H"), QStringLiteral("How to...")},

@@ -70,9 +70,10 @@ QStringList SpokenText::take()
     if (!m_file.isOpen())
         return {};
     m_pending += m_file.readAll();
-    const QString text = QString::fromUtf8(m_pending);
-    // Entries are complete up to the start of the last one; the last one is complete once its
-    // closing settings have been written, or when a next entry starts.
+    // Whole lines only, so that no letter is cut in two.
+    const qsizetype lines = m_pending.lastIndexOf('\n') + 1;
+    const QString text = QString::fromUtf8(m_pending.constData(), lines);
+    // An entry is complete once the next one starts; the last one, once its spoken text is closed.
     QList<qsizetype> starts;
     for (auto it = entryStart.globalMatch(text); it.hasNext();)
         starts.append(it.next().capturedStart());
@@ -83,14 +84,13 @@ QStringList SpokenText::take()
         const qsizetype end = last ? text.size() : starts[i + 1];
         const QString entry = text.mid(starts[i], end - starts[i]);
         const QString said = spokenIn(entry);
-        if (last && (!entry.endsWith(QLatin1Char('\n')) ||
-                     (said.isNull() && entry.contains(QLatin1String("SPEECH OUTPUT:")))))
+        if (last && said.isNull() && entry.contains(QLatin1String(" - SPEECH OUTPUT: ")))
             break;
         if (!said.isNull())
             spoken.append(said);
         consumed = end;
     }
-    m_pending = text.mid(consumed).toUtf8();
+    m_pending = text.mid(consumed).toUtf8() + m_pending.mid(lines);
     return spoken;
 }
 
