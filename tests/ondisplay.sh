@@ -15,8 +15,12 @@
 # ZIRMO_COMPOSITOR_SCREEN then names the X server that shows the compositor's screen, for a
 # test that looks at it or types on the compositor's keyboard, and ZIRMO_COMPOSITOR_XAUTHORITY
 # its cookie.
+#
+# Under openbox with the screen reader Orca running (onscreenreader.sh):
+#
+#     bash tests/ondisplay.sh orca COMMAND [ARGUMENT...]
 set -euo pipefail
-usage="usage: $0 openbox|xfwm4|mutter|kwin|mutter-wayland|mutter-xwayland|weston|weston-xwayland COMMAND [ARGUMENT...]"
+usage="usage: $0 openbox|xfwm4|mutter|kwin|orca|mutter-wayland|mutter-xwayland|weston|weston-xwayland COMMAND [ARGUMENT...]"
 [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
 wm=$1
 shift
@@ -25,6 +29,10 @@ shift
 if [[ $wm == *-dark ]]; then
     wm=${wm%-dark}
     export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+fi
+if [ "$wm" = orca ]; then
+    wm=openbox
+    set -- bash "$(dirname "$0")/onscreenreader.sh" "$@"
 fi
 case "$wm" in
 openbox | xfwm4 | mutter | kwin) ;;

@@ -1,8 +1,8 @@
 # Read by CTest, before the tests of a directory: how a test that starts the program runs.
 # The platform comes from the environment, offscreen where the environment names none. With
 # ZIRMO_TEST_DISPLAY=openbox, xfwm4, mutter or kwin every such test runs on a private X server of
-# its own under that window manager, and with a Wayland compositor's name in a Wayland session of
-# its own (ondisplay.sh).
+# its own under that window manager (orca: under openbox with the screen reader Orca), and with a
+# Wayland compositor's name in a Wayland session of its own (ondisplay.sh).
 set(zirmo_launcher "")
 set(zirmo_platform "")
 # A Wayland display run (mutter-wayland, mutter-xwayland, weston, weston-xwayland) starts only the
@@ -25,6 +25,13 @@ set(zirmo_window_tests
     "^(wordsuffix|sentencesuffix|numbers|verbcloze)_test\\.oneBellPerWrongAnswer$")
 set(zirmo_run_only "")
 set(zirmo_run_skip "")
+# The screen-reader run (orca) starts only the tests that listen to it, one at a time: Orca runs
+# once per user.
+set(zirmo_run_lock "")
+if("$ENV{ZIRMO_TEST_DISPLAY}" STREQUAL "orca")
+    set(zirmo_run_only "^screenreader_test\\.")
+    set(zirmo_run_lock zirmo_screen_reader)
+endif()
 # weston's X11 window manager maximises the background below its panel, which XWayland's screen
 # does not leave out, and counts an invisible shadow of 32 pixels each side in the frame: Qt reads
 # 1984x1232 on a 1920x1200 screen, and the work area is not what the background fills.
@@ -58,5 +65,8 @@ function(zirmo_run name timeout environment)
     set_tests_properties("${name}" PROPERTIES TIMEOUT "${timeout}")
     if(environment)
         set_tests_properties("${name}" PROPERTIES ENVIRONMENT "${environment}")
+    endif()
+    if(zirmo_run_lock)
+        set_tests_properties("${name}" PROPERTIES RESOURCE_LOCK "${zirmo_run_lock}")
     endif()
 endfunction()

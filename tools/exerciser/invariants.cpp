@@ -28,6 +28,14 @@ QList<Form *> programForms(const Zirmo &program)
 }
 
 namespace {
+// Topmost, as the program records it in the window's flags.
+bool staysOnTop(const QWidget &window)
+{
+    return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+} // namespace
+
+namespace {
 // Windows that stay open after the program has been destroyed, or hidden ones piling up,
 // are the dangling windows this counts.
 int formWidgets(bool visible)
@@ -130,7 +138,7 @@ void checkExerciseFrame(const CheckContext &context, ExerciseForm &form, QWidget
     auto *ontop = window.findChild<QAction *>(QStringLiteral("mnuOntop"));
     findings.require(ontop, name + QStringLiteral(" has no On Top item"));
     if (ontop)
-        findings.require(ontop->isChecked() == isKeptOnTop(window),
+        findings.require(ontop->isChecked() == staysOnTop(window),
                          name +
                              QStringLiteral(": the On Top check mark disagrees with the window"));
     findings.require(window.windowTitle().startsWith(Module1::baseTitle),
@@ -200,7 +208,7 @@ void checkMainMenu(const CheckContext &context, QWidget &window, Findings &findi
 {
     findings.require(window.windowTitle() == Module1::baseTitle,
                      QStringLiteral("alap has the caption \"%1\"").arg(window.windowTitle()));
-    findings.require(isKeptOnTop(window), QStringLiteral("alap is not kept on top"));
+    findings.require(staysOnTop(window), QStringLiteral("alap is not kept on top"));
     for (int exercise = 1; exercise <= 8; ++exercise) {
         auto *button = window.findChild<QPushButton *>(QStringLiteral("Button%1").arg(exercise));
         findings.require(button && button->isVisible() && button->isEnabled(),

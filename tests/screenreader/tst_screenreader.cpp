@@ -1,0 +1,184 @@
+#include "desktopkeyboard.h"
+#include "listener.h"
+#include "session.h"
+#include "testmain.h"
+
+#include "app/zirmo.h"
+#include "shell/windows/alap.h"
+#include "wordsuffix/wordbanks.h"
+
+#include <QTest>
+
+// A learner who cannot see the screen, with the screen reader Orca: every key goes in through the
+// desktop's keyboard, and after each key the test listens to what Orca speaks. Each row is a walk
+// from the main menu, with a fragment that must be heard after each of its keys.
+namespace {
+const QString mainMenuTitle = QStringLiteral("  Zirmo!  ---  3. lecke: frame");
+
+// The first word of exercise 1, which a draw of 0 puts on show, and what the learner types to
+// make its suffixed form.
+QString firstWord()
+{
+    return WordBanks::ban.at(0).prompt.toString();
+}
+QString firstSuffix()
+{
+    const QString key = WordBanks::ban.at(0).key.toString();
+    return usKeys(key.mid(firstWord().size()));
+}
+
+QString failure(const HeardStep &step, const QList<HeardStep> &walk)
+{
+    return QStringLiteral("after %1 Orca did not say \"%2\"; it said:%3")
+        .arg(step.keys, step.expected, transcript(walk));
+}
+} // namespace
+
+class ScreenReaderTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startUpHandsOverToMainMenu();
+    void spokenAfterKeys_data();
+    void spokenAfterKeys();
+};
+
+// The start-up window makes way for the main menu, whose title and focused button are heard.
+void ScreenReaderTest::startUpHandsOverToMainMenu()
+{
+    DesktopKeyboard keyboard;
+    SpokenText speech;
+    if (!speech.unavailable().isEmpty())
+        QSKIP(qPrintable(speech.unavailable()));
+    if (!keyboard.unavailable().isEmpty())
+        QSKIP(qPrintable(keyboard.unavailable()));
+    Session session;
+    session.leaveMessagesOpen();
+    session.program().start();
+    ListeningWalk walk(keyboard, speech);
+    const QList<HeardStep> heard =
+        walk.play({{QString(), mainMenuTitle + QStringLiteral(".\nEnd: quit Zirmo push button")}});
+    QVERIFY2(heard.size() == 1 && heard.first().heard, qPrintable(failure(heard.first(), heard)));
+}
+
+void ScreenReaderTest::spokenAfterKeys_data()
+{
+    QTest::addColumn<QList<ListenStep>>("steps");
+    // Why the last step's fragment is not heard yet, where it is not.
+    QTest::addColumn<QString>("missing");
+    // Whether the walk ends the program.
+    QTest::addColumn<bool>("ends");
+
+    const ListenStep openExercise1{QStringLiteral("Alt+1"),
+                                   QStringLiteral("  Zirmo!  ---  3. lecke: 1. frame")};
+    const ListenStep start{QStringLiteral("Alt+S"), QStringLiteral("Suffix text")};
+    const QString wrong =
+        QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+
+    QTest::newRow("main menu by Tab")
+        << QList<ListenStep>{
+               {QStringLiteral("Tab"),
+                QStringLiteral("Exercise 1: Put in the correct suffixes. (-ban-ben) push button")},
+               {QStringLiteral("Tab"), QStringLiteral("Exercise 2: Put in the correct suffixes.")},
+               {QStringLiteral("Tab"), QStringLiteral("Exercise 3: Put in the correct suffixes.")},
+               {QStringLiteral("Shift+Tab"), QStringLiteral("Exercise 2:")},
+           }
+        << QString() << false;
+    QTest::newRow("How to of the main menu")
+        << QList<ListenStep>{
+               {QStringLiteral("Alt+H"), QStringLiteral("About...")},
+               {QStringLiteral("h"),
+                QStringLiteral("Select the exercise you want to work with by clicking on its "
+                               "number. (All of them correspond to those in the part D of  "
+                               "\"Kertavo\".)")},
+               {QStringLiteral("Return"), mainMenuTitle},
+           }
+        << QString() << false;
+    QTest::newRow("exercise window opened")
+        << QList<ListenStep>{{QStringLiteral("Alt+1"),
+                              QStringLiteral(
+                                  "  Zirmo!  ---  3. lecke: 1. frame.\nStart push button")}}
+        << QString() << false;
+    QTest::newRow("every exercise window by its go-to key")
+        << QList<ListenStep>{{QStringLiteral("Alt+4"),
+                              QStringLiteral("  Zirmo!  ---  3. lecke: 4. frame")},
+                             {QStringLiteral("Alt+7"),
+                              QStringLiteral("  Zirmo!  ---  3. lecke: 7. frame")},
+                             {QStringLiteral("Alt+8"),
+                              QStringLiteral("  Zirmo!  ---  3. lecke:  8. frame")},
+                             {QStringLiteral("Alt+1"),
+                              QStringLiteral("  Zirmo!  ---  3. lecke: 1. frame")}}
+        << QString() << false;
+    QTest::newRow("How to of an exercise window")
+        << QList<ListenStep>{openExercise1,
+                             {QStringLiteral("Alt+H"), QStringLiteral("How to...")},
+                             {QStringLiteral("h"),
+                              QStringLiteral("Click the \"Start\" button and put your solution")}}
+        << QString() << false;
+    QTest::newRow("wrong answer") << QList<ListenStep>{openExercise1,
+                                                       start,
+                                                       {QStringLiteral("x Return"), wrong},
+                                                       {QStringLiteral("Return"),
+                                                        QStringLiteral("3. lecke: 1. frame")}}
+                                  << QString() << false;
+    QTest::newRow("End") << QList<ListenStep>{{QStringLiteral("Tab"),
+                                               QStringLiteral("Exercise 1:")},
+                                              {QStringLiteral("Shift+Tab"),
+                                               QStringLiteral("End: quit Zirmo push button")},
+                                              {QStringLiteral("Return"), QString()}}
+                         << QString() << true;
+
+    // What a learner who cannot see still misses in the drills.
+    QTest::newRow("item after Start")
+        << QList<ListenStep>{openExercise1, {QStringLiteral("Alt+S"), firstWord()}}
+        << QStringLiteral("the word drawn is shown but not spoken") << false;
+    QTest::newRow("right answer") << QList<ListenStep>{openExercise1,
+                                                       start,
+                                                       {firstSuffix() + QStringLiteral(" Return"),
+                                                        QStringLiteral("right")}}
+                                  << QStringLiteral("a right answer makes no sound") << false;
+    QTest::newRow("item again after a wrong answer")
+        << QList<ListenStep>{openExercise1,
+                             start,
+                             {QStringLiteral("x Return"), wrong},
+                             {QStringLiteral("Return"), firstWord()}}
+        << QStringLiteral("when the wrong answer's box closes the word is not said again") << false;
+    QTest::newRow("legend")
+        << QList<ListenStep>{openExercise1, {QStringLiteral("Alt+C"), QStringLiteral("apostrophe")}}
+        << QStringLiteral("the legend of the typed letters is shown but not read") << false;
+}
+
+void ScreenReaderTest::spokenAfterKeys()
+{
+    QFETCH(QList<ListenStep>, steps);
+    QFETCH(QString, missing);
+    QFETCH(bool, ends);
+    DesktopKeyboard keyboard;
+    SpokenText speech;
+    if (!speech.unavailable().isEmpty())
+        QSKIP(qPrintable(speech.unavailable()));
+    if (!keyboard.unavailable().isEmpty())
+        QSKIP(qPrintable(keyboard.unavailable()));
+    Session session;
+    session.leaveMessagesOpen();
+    session.setRandomValues({0.0f}); // the first word of the bank
+    session.program().mainMenu().show();
+    QWidget *menu = openWindow(QStringLiteral("alap"));
+    QVERIFY2(menu && QTest::qWaitForWindowActive(menu, desktopWaitMs),
+             "the main menu does not have the keyboard");
+
+    ListeningWalk walk(keyboard, speech);
+    const QList<HeardStep> heard = walk.play(steps);
+    QCOMPARE(heard.size(), steps.size());
+    for (qsizetype i = 0; i < heard.size(); ++i) {
+        if (heard[i].expected.isEmpty())
+            continue;
+        if (i + 1 == heard.size() && !missing.isEmpty())
+            QEXPECT_FAIL("", qPrintable(missing), Continue);
+        QVERIFY2(heard[i].heard, qPrintable(failure(heard[i], heard)));
+    }
+    QCOMPARE(session.quits(), ends ? 1 : 0);
+    qInfo("%s", qPrintable(transcript(heard)));
+}
+
+ZIRMO_TEST_CLASS(ScreenReaderTest)
+#include "tst_screenreader.moc"
