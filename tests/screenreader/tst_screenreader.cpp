@@ -96,7 +96,12 @@ void ScreenReaderTest::spokenAfterKeys_data()
     QTest::newRow("exercise window opened")
         << QList<ListenStep>{{QStringLiteral("Alt+1"),
                               QStringLiteral(
-                                  "  Zirmo!  ---  3. lecke: 1. frame.\nStart push button")}}
+                                  "  Zirmo!  ---  3. lecke: 1. frame.\nPut in the correct "
+                                  "suffixes: complete the word in the word box and type its "
+                                  "suffix into the suffix box beside it. Exercise 1, the suffixes "
+                                  "-ban or -ben. Alt+S, Start, gives the first word; type your "
+                                  "answer and press Enter. Alt+C, Char, says the keys of the "
+                                  "accented letters.\nStart push button")}}
         << QString() << false;
     QTest::newRow("every exercise window by its go-to key")
         << QList<ListenStep>{{QStringLiteral("Alt+4"),
@@ -127,24 +132,60 @@ void ScreenReaderTest::spokenAfterKeys_data()
                                               {QStringLiteral("Return"), QString()}}
                          << QString() << true;
 
-    // What a learner who cannot see still misses in the drills.
+    // What a learner who cannot see hears of the drills: the item after Start, the item again
+    // once a wrong answer's box has closed, a right answer before the next item, the legend.
+    const QString firstItem = QStringLiteral("Word: %1, with -ban or -ben.").arg(firstWord());
     QTest::newRow("item after Start")
-        << QList<ListenStep>{openExercise1, {QStringLiteral("Alt+S"), firstWord()}}
-        << QStringLiteral("the word drawn is shown but not spoken") << false;
-    QTest::newRow("right answer") << QList<ListenStep>{openExercise1,
-                                                       start,
-                                                       {firstSuffix() + QStringLiteral(" Return"),
-                                                        QStringLiteral("right")}}
-                                  << QStringLiteral("a right answer makes no sound") << false;
+        << QList<ListenStep>{openExercise1, {QStringLiteral("Alt+S"), firstItem}} << QString()
+        << false;
+    QTest::newRow("right answer")
+        << QList<ListenStep>{openExercise1,
+                             start,
+                             {firstSuffix() + QStringLiteral(" Return"),
+                              QStringLiteral("Right: %1. Word: ")
+                                  .arg(WordBanks::ban.at(0).key.toString())}}
+        << QString() << false;
     QTest::newRow("item again after a wrong answer")
         << QList<ListenStep>{openExercise1,
                              start,
                              {QStringLiteral("x Return"), wrong},
-                             {QStringLiteral("Return"), firstWord()}}
-        << QStringLiteral("when the wrong answer's box closes the word is not said again") << false;
-    QTest::newRow("legend")
-        << QList<ListenStep>{openExercise1, {QStringLiteral("Alt+C"), QStringLiteral("apostrophe")}}
-        << QStringLiteral("the legend of the typed letters is shown but not read") << false;
+                             {QStringLiteral("Return"), firstItem}}
+        << QString() << false;
+    QTest::newRow("legend") << QList<ListenStep>{openExercise1,
+                                                 {QStringLiteral("Alt+C"),
+                                                  QStringLiteral("á, apostrophe; é, semicolon")}}
+                            << QString() << false;
+    QTest::newRow("sentence, wrong and right")
+        << QList<ListenStep>{{QStringLiteral("Alt+4"), QStringLiteral("3. lecke: 4. frame")},
+                             {QStringLiteral("Alt+S"),
+                              QStringLiteral("A portás a földszint, gap, áll.")},
+                             {QStringLiteral("x Return"), wrong},
+                             {QStringLiteral("Return"),
+                              QStringLiteral("A portás a földszint, gap, áll.")},
+                             {QStringLiteral("en Return"),
+                              QStringLiteral("Right: A portás a földszinten áll. ")}}
+        << QString() << false;
+    QTest::newRow("number, wrong and right")
+        << QList<ListenStep>{{QStringLiteral("Alt+7"), QStringLiteral("3. lecke: 7. frame")},
+                             {QStringLiteral("Alt+S"),
+                              QStringLiteral("Number: 3, a name, noun: szoba.")},
+                             {QStringLiteral("x Return"), wrong},
+                             {QStringLiteral("Return"),
+                              QStringLiteral("Number: 3, a name, noun: szoba.")},
+                             {QStringLiteral("BackSpace a Space h'rmas Return"),
+                              QStringLiteral("Right: a hármas szoba, with a star: it comes "
+                                             "again. Number: ")}}
+        << QString() << false;
+    QTest::newRow("gap, wrong and right")
+        << QList<ListenStep>{{QStringLiteral("Alt+8"), QStringLiteral("3. lecke:  8. frame")},
+                             {QStringLiteral("Alt+S"),
+                              QStringLiteral("Gap 1 of 10, Albert: Ez Albert, gap. Angol.")},
+                             {QStringLiteral("x Return"), wrong},
+                             {QStringLiteral("Return"),
+                              QStringLiteral("Gap 1 of 10, Albert: Ez Albert, gap. Angol.")},
+                             {QStringLiteral("BackSpace Return"),
+                              QStringLiteral("Right. Gap 2 of 10, Albert: Angol, gap. 21 éves.")}}
+        << QString() << false;
 }
 
 void ScreenReaderTest::spokenAfterKeys()
