@@ -273,6 +273,9 @@ void z03d8::Command1_Click()
     // An accepted first gap cannot take the focus: Start stops there.
     if (!started)
         return;
+    // Tab into a gap says the words around it too.
+    for (std::size_t i = 0; i < view.gaps.size(); ++i)
+        view.gaps[i]->setAccessibleDescription(ClozeText::textAround(i, m_run.firstWord()));
     focusGap(0);
     view.pieces[0]->setPlainText(m_run.firstWord() + module1.crlf);
     showItem(spokenGap(0));
