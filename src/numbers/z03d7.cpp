@@ -261,9 +261,9 @@ bool z03d7::showDrawn(const FirstAttemptRun::Step &step)
         view.plate->hide();
         if (item.plate)
             view.plate->show();
-        showItem(QStringLiteral("Number: %1%2, noun: %3.")
-                     .arg(step.prompt, item.plate ? QStringLiteral(", a name") : QString(),
-                          item.noun.toString()));
+        sayItem(QStringLiteral("Number: %1%2, noun: %3.")
+                    .arg(step.prompt, item.plate ? QStringLiteral(", a name") : QString(),
+                         item.noun.toString()));
         return true;
     }
     case FirstAttemptRun::Outcome::RunComplete:
@@ -291,7 +291,7 @@ void z03d7::Command2_Click()
         return;
     }
     view.log->appendEntry(step.logEntry);
-    showRight(step.logEntry);
+    sayRight(step.logEntry);
     showNamed(*view.numeral, numeralName, QString());
     view.noun->clear();
     view.answer->clear();

@@ -327,8 +327,8 @@ void z03d4::showSentence(const SentenceRun::Sentence &sentence)
     m_view->stem->setPlainText(sentence.stem);
     m_view->end->setPlainText(QLatin1Char(' ') + sentence.end);
     if (!sentence.stem.isEmpty())
-        showItem(spokenPerson(sentence.person) + sentence.stem + QStringLiteral(", gap, ") +
-                 sentence.end);
+        sayItem(spokenPerson(sentence.person) + sentence.stem + QStringLiteral(", gap, ") +
+                sentence.end);
 }
 
 void z03d4::hidePersonPictures()
@@ -356,7 +356,7 @@ void z03d4::Command2_Click()
     QTextCursor atEnd(v.log->document());
     atEnd.movePosition(QTextCursor::End);
     atEnd.insertText(step.logLine + module1.crlf);
-    showRight(step.logLine);
+    sayRight(step.logLine);
     v.gap->clear();
     v.stem->clear();
     v.end->clear();

@@ -278,7 +278,7 @@ void z03d8::Command1_Click()
         view.gaps[i]->setAccessibleDescription(ClozeText::textAround(i, m_run.firstWord()));
     focusGap(0);
     view.pieces[0]->setPlainText(m_run.firstWord() + module1.crlf);
-    showItem(spokenGap(0));
+    sayItem(spokenGap(0));
     view.next->setEnabled(m_run.working());
     view.solution->setEnabled(m_run.working());
 }
@@ -335,10 +335,10 @@ void z03d8::Oke(const ClozeRun::Step &step)
     setTextColour(box, red);
     setGapFont(box, 14);
     box.setEnabled(false);
-    showRight(m_run.key(step.gap));
+    sayRight(m_run.key(step.gap));
     if (step.outcome != ClozeRun::Outcome::RunComplete) {
         focusGap(step.nextGap);
-        showItem(spokenGap(step.nextGap));
+        sayItem(spokenGap(step.nextGap));
         return;
     }
     if (!showRunComplete())

@@ -259,7 +259,7 @@ bool z03d1::showDrawn(const FirstAttemptRun::Step &step)
     switch (step.outcome) {
     case FirstAttemptRun::Outcome::Next:
         m_view->word->setText(step.prompt);
-        showItem(QStringLiteral("Word: %1, with %2.").arg(step.prompt, spokenSet()));
+        sayItem(QStringLiteral("Word: %1, with %2.").arg(step.prompt, spokenSet()));
         return true;
     case FirstAttemptRun::Outcome::RunComplete: {
         if (!showRunComplete())
@@ -287,7 +287,7 @@ void z03d1::Command2_Click()
         return;
     }
     view.log->appendEntry(step.logEntry);
-    showRight(step.logEntry);
+    sayRight(step.logEntry);
     view.word->clear();
     // Emptied by a new text rather than clear(), which would keep every answer for undo.
     view.suffix->setText(QString());

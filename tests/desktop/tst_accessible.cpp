@@ -253,12 +253,12 @@ void AccessibleTest::drillIsHeard()
 
     auto *answer = window->findChild<QWidget *>(box);
     QVERIFY(answer);
+    const qsizetype before = heard.heard().size();
     typeKeys(answer, QStringLiteral("x"));
     pressEnter(answer);
     QCOMPARE(session.takeMessages().size(), 1);
-    // Once the box has closed the item is said again, as soon as the window is active or a
-    // moment later.
-    const qsizetype before = heard.heard().size();
+    // Once the box has closed the item is said again, at once where the window is active again,
+    // else once it is or a moment later.
     QVERIFY2(QTest::qWaitFor([&] { return heard.heard().size() > before; }, desktopWaitMs),
              "the item is not said again after the wrong answer's box");
     QCOMPARE(heard.heard().last(), first);

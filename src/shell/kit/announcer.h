@@ -19,8 +19,6 @@ public:
     explicit Announcer(QWidget *parent);
 
     void say(const QString &text);
-    // The text said last; empty before anything has been said.
-    QString said() const { return accessibleName(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -112,14 +112,14 @@ bool ExerciseForm::showRunComplete()
     return showMessageStillOpen(QMessageBox::Critical, module1.msgdone, module1.msgtitle);
 }
 
-void ExerciseForm::showItem(const QString &item)
+void ExerciseForm::sayItem(const QString &item)
 {
     m_item = item;
     announce(m_right.isEmpty() ? item
                                : std::exchange(m_right, QString()) + QLatin1Char(' ') + item);
 }
 
-void ExerciseForm::showRight(const QString &logged)
+void ExerciseForm::sayRight(const QString &logged)
 {
     // A log entry ends in "; "; a star marks an answer right only after a miss.
     QString entry = logged.trimmed();
@@ -162,11 +162,6 @@ void ExerciseForm::announce(const QString &text)
 {
     if (m_announcer && !text.isEmpty())
         m_announcer->say(text);
-}
-
-QString ExerciseForm::announced() const
-{
-    return m_announcer ? m_announcer->said() : QString();
 }
 
 void ExerciseForm::plusChosen(QWidget &hint, QPushButton &plus, QPushButton &start)

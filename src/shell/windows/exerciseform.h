@@ -67,9 +67,6 @@ public:
     // Whether this window is the one that hosts an exercise; the program says which.
     bool hosts(int exercise) const;
 
-    // What a screen reader was told to say last; empty while the window is closed.
-    QString announced() const;
-
     enum class OpenedFrom { MainMenu, ExerciseWindow };
     // What the opener does to the window it has just loaded for an exercise: by default the
     // button of that exercise is disabled, which is how the go-to row marks the exercise on show.
@@ -100,9 +97,9 @@ protected:
     bool showRunComplete();
     // For a screen reader: the item to answer now, said at once (with a right answer before it)
     // and again when a wrong answer's or the solution's box closes.
-    void showItem(const QString &item);
+    void sayItem(const QString &item);
     // A right answer and what the log got, said with the next item or before the run's end.
-    void showRight(const QString &logged);
+    void sayRight(const QString &logged);
     // What the task of the window says beside its table's (the suffix set on show); a screen
     // reader says it after the title when the window becomes active.
     void setTaskDetail(const QString &detail);
@@ -139,8 +136,9 @@ private:
 };
 
 namespace FrameTexts {
+// The legend in words: each letter with the name of its key.
 QString legendSpoken();
-}
+} // namespace FrameTexts
 
 // Rows of the frame's controls for a window's table: the look the frame gives them, with the
 // names and places of the window's table.
@@ -222,6 +220,4 @@ QString legendSpaced(); // with a leading space
 QString howToGap();     // one gap on show
 QString howToGaps();    // a text with several gaps
 QString howToChar();
-// The legend in words: each letter with the name of its key.
-QString legendSpoken();
 } // namespace FrameTexts
