@@ -55,8 +55,12 @@ void ScreenReaderTest::startUpHandsOverToMainMenu()
     session.leaveMessagesOpen();
     session.program().start();
     ListeningWalk walk(keyboard, speech);
-    const QList<HeardStep> heard =
-        walk.play({{QString(), mainMenuTitle + QStringLiteral(".\nEnd: quit Zirmo push button")}});
+    const QList<HeardStep> heard = walk.play(
+        {{QString(),
+          mainMenuTitle +
+              QStringLiteral(".\nChoose an exercise and click the icon. Alt+1 to Alt+8 open the "
+                             "exercises, Tab goes through them; Alt+E, End, ends "
+                             "Zirmo.\nEnd: quit Zirmo push button")}});
     QVERIFY2(heard.size() == 1 && heard.first().heard, qPrintable(failure(heard.first(), heard)));
 }
 

@@ -123,6 +123,10 @@ FormWidget *alap::build()
     form->setWindowIcon(program.windowIcon());
     form->setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     form->setFont(windowFont("MS Sans Serif", 8.25));
+    // Said after the title when the menu becomes active: its heading and keys.
+    form->setAccessibleDescription(
+        QStringLiteral("Choose an exercise and click the icon. Alt+1 to Alt+8 open the "
+                       "exercises, Tab goes through them; Alt+E, End, ends Zirmo."));
 
     MenuControls controls{};
     buildControls(*form->client(), controlTable(), controls);
