@@ -46,6 +46,15 @@ QString collapseSpaces(const QString &text, qsizetype width)
 }
 } // namespace
 
+struct z03d7::View : FirstAttemptControls {
+    QLabel *number;       // Label7
+    QLabel *title;        // Label2
+    ImageBox *plate;      // Image1
+    QLabel *numeral;      // Label8
+    AnswerBox *answer;    // Text2
+    QPlainTextEdit *noun; // Text1
+};
+
 z03d7::z03d7(Program &program)
     : FirstAttemptForm(program, QStringLiteral("z03d7"),
                        {.background = QColor(0xCE, 0xDD, 0xDD), .aboutItem = "mnuabout"},
@@ -56,17 +65,20 @@ z03d7::z03d7(Program &program)
 
 z03d7::~z03d7() = default;
 
+FirstAttemptControls &z03d7::runControls() const
+{
+    return *m_view;
+}
+
 const FrameControls &z03d7::buildExercise(QWidget &client)
 {
-    using K = Kept<View>;
-    using Frame = FrameRows<View>;
-    using Shared = FirstAttemptRows<View>;
+    using Rows = FirstAttemptRows<View>;
+    using K = Rows::K;
     using namespace FrameLook;
-    constexpr FontSpec boxFont{"MS Serif", 13.5};
     // The boxes of the line wrap their text at their width, centred, with no scroll bars, and
     // Tab moves on to the next control as in every other box.
     const auto lineBox = [&](ControlKind kind, const char *name, const QRect &place) {
-        return box(kind, name, place, boxFont)
+        return box(kind, name, place, Rows::boxFont)
             .aligned(Qt::AlignHCenter)
             .wrapping(QTextOption::WrapAtWordBoundaryOrAnywhere)
             .tabsOn();
@@ -81,25 +93,25 @@ const FrameControls &z03d7::buildExercise(QWidget &client)
                  button("Command4", "Sol&ution", Twips::rect(1080, 0, 1095, 495), buttonFont)
                      .onBase()
                      .disabledAtLoad()},
-                Frame::close("Clos&e", Twips::rect(2160, 0, 1095, 495)),
-                Frame::gotoButton<1>("Command10", 6840, 615),
-                Frame::gotoButton<2>("Command5", 7440, 615),
-                Frame::gotoButton<3>("Command13", 8040, 615),
-                Frame::gotoButton<4>("Command16", 8640, 615),
-                Frame::gotoButton<5>("Command7", 6840, 615),
-                Frame::gotoButton<6>("Command15", 7440, 615),
-                Frame::gotoButton<7>("Command8", 8040, 615),
-                Frame::gotoButton<8>("Command14", 8640, 615),
+                Rows::close("Clos&e", Twips::rect(2160, 0, 1095, 495)),
+                Rows::gotoButton<1>("Command10", 6840, 615),
+                Rows::gotoButton<2>("Command5", 7440, 615),
+                Rows::gotoButton<3>("Command13", 8040, 615),
+                Rows::gotoButton<4>("Command16", 8640, 615),
+                Rows::gotoButton<5>("Command7", 6840, 615),
+                Rows::gotoButton<6>("Command15", 7440, 615),
+                Rows::gotoButton<7>("Command8", 8040, 615),
+                Rows::gotoButton<8>("Command14", 8640, 615),
                 {K::in<&View::next>,
                  button("Command2", "&Next", Twips::rect(3600, 4560, 1215, 495), buttonFont)
                      .onBase()
                      .disabledAtLoad()},
-                Shared::plus(),
-                Frame::charButton("Command11", Twips::rect(0, 5280, 735, 495)),
-                {K::in<&View::log>,
-                 box(ControlKind::LogBox, "Text3", Twips::rect(240, 1080, 8655, 2535), boxFont)
-                     .tabsOn()
-                     .spoken("Numbers answered")},
+                Rows::plus(),
+                Rows::charButton("Command11", Twips::rect(0, 5280, 735, 495)),
+                {K::in<&View::log>, box(ControlKind::LogBox, "Text3",
+                                        Twips::rect(240, 1080, 8655, 2535), Rows::boxFont)
+                                        .tabsOn()
+                                        .spoken("Numbers answered")},
                 {K::in<&View::answer>,
                  lineBox(ControlKind::AnswerBox, "Text2", Twips::rect(1080, 3840, 3255, 495))
                      .coloured(white, black)
@@ -119,14 +131,12 @@ const FrameControls &z03d7::buildExercise(QWidget &client)
                      .framed()
                      .hiddenAtLoad()
                      .spoken("Plate: the number is a name here")},
-                Frame::heading(4680, 120),
+                Rows::heading(4680, 120),
                 {K::in<&View::number>, label("Label7", {}, Twips::rect(120, 600, 375, 375), arial)},
                 {K::in<&View::title>, label("Label2", "Write the numbers in words.",
                                             Twips::rect(480, 600, 4095, 375), arial)},
-                Shared::hint(6600, 2535),
-                Frame::legend("Label6", Twips::rect(720, 5400, 8415, 375),
-                              FrameTexts::legendSpaced(), {"MS Sans Serif", 12},
-                              Colour::of(0x0000FF), white, true),
+                Rows::hint(6600, 2535),
+                Rows::legend("Label6", Twips::rect(720, 5400, 8415, 375)),
             },
         // Labels hold their places but take no focus; the empty label of place 12 is not made.
         .tabOrder = {"Label2",    "Command1", "Text1",     "Text2",     "Command2", "Command3",
@@ -135,11 +145,9 @@ const FrameControls &z03d7::buildExercise(QWidget &client)
                      "Command15", "Label7",   "Command13", "Command16", "Label8"},
     };
 
-    auto view = std::make_unique<View>();
-    buildControls(client, table, *view, program.hungarianKeys());
-    connectRun(*view, *view->answer);
-    m_view = std::move(view);
-    return *m_view;
+    View &view = buildView(client, table, m_view);
+    connectRun(view, *view.answer);
+    return view;
 }
 
 void z03d7::unload()

@@ -6,11 +6,6 @@
 
 #include <memory>
 
-class AnswerBox;
-class ImageBox;
-class QLabel;
-class QPlainTextEdit;
-
 // Exercise 7: a numeral is shown before a noun, and the learner writes the number in words in
 // the answer box Text2 between them; Enter checks the answer.
 class z03d7 : public FirstAttemptForm {
@@ -26,7 +21,7 @@ private:
     void loadExercise() override;
     void unload() override;
 
-    FirstAttemptControls &runControls() const override { return *m_view; }
+    FirstAttemptControls &runControls() const override;
     void runStarting(const FirstAttemptRun::Step &first) override;
     void showItem(const FirstAttemptRun::Step &step) override;
     QString answerText() override;
@@ -34,14 +29,8 @@ private:
 
     void sp(const QString &pattern);
 
-    // The controls of the open window, the shared ones with them.
-    struct View : FirstAttemptControls {
-        QLabel *number;       // Label7
-        QLabel *title;        // Label2
-        ImageBox *plate;      // Image1
-        QLabel *numeral;      // Label8
-        AnswerBox *answer;    // Text2
-        QPlainTextEdit *noun; // Text1
-    };
+    // The controls of the open window, the shared ones with them; there are none while it is
+    // closed.
+    struct View;
     std::unique_ptr<View> m_view;
 };

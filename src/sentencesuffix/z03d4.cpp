@@ -165,9 +165,7 @@ const FrameControls &z03d4::buildExercise(QWidget &client)
                      "Command11", "Command12", "Command13", "Command14", "Picture1"},
     };
 
-    auto made = std::make_unique<View>();
-    buildControls(client, table, *made, program.hungarianKeys());
-    View &v = *made;
+    View &v = buildView(client, table, m_view);
     connectGuarded(v.start, &QPushButton::clicked, this, &z03d4::Command1_Click);
     connectGuarded(v.solution, &QPushButton::clicked, this, &z03d4::Command8_Click);
     keepNewestLineInView(*v.log);
@@ -176,8 +174,7 @@ const FrameControls &z03d4::buildExercise(QWidget &client)
     connectGuarded(v.next, &QPushButton::clicked, this, &z03d4::Command2_Click);
     setDefaultButton(v.next);
     connectGuarded(v.plus, &QPushButton::clicked, this, &z03d4::Plus_Click);
-    m_view = std::move(made);
-    return *m_view;
+    return v;
 }
 
 void z03d4::loadExercise()

@@ -178,18 +178,16 @@ const FrameControls &z03d8::buildExercise(QWidget &client)
         tab.push_back(pieceName(int(i)));
     tab.insert(tab.end(), {"Combo1", "Command11", "Command12", "Command13", "Command14"});
 
-    auto view = std::make_unique<View>();
-    buildControls(client, table, *view, program.hungarianKeys());
-    connectGuarded(view->start, &QPushButton::clicked, this, &z03d8::Command1_Click);
-    connectGuarded(view->solution, &QPushButton::clicked, this, &z03d8::Command4_Click);
-    connectGuarded(view->persons, &QComboBox::activated, this, &z03d8::Combo1_Click);
+    View &view = buildView(client, table, m_view);
+    connectGuarded(view.start, &QPushButton::clicked, this, &z03d8::Command1_Click);
+    connectGuarded(view.solution, &QPushButton::clicked, this, &z03d8::Command4_Click);
+    connectGuarded(view.persons, &QComboBox::activated, this, &z03d8::Combo1_Click);
     for (std::size_t i = 0; i < ClozeText::gaps.size(); ++i)
-        connectGuarded(view->gaps[i], &AnswerBox::gotFocus, this,
+        connectGuarded(view.gaps[i], &AnswerBox::gotFocus, this,
                        [this, index = int(i)] { Text1_GotFocus(index); });
-    connectGuarded(view->next, &QPushButton::clicked, this, &z03d8::Command2_Click);
-    setDefaultButton(view->next);
-    m_view = std::move(view);
-    return *m_view;
+    connectGuarded(view.next, &QPushButton::clicked, this, &z03d8::Command2_Click);
+    setDefaultButton(view.next);
+    return view;
 }
 
 void z03d8::loadExercise()

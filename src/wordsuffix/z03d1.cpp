@@ -23,65 +23,59 @@ z03d1::z03d1(Program &program)
 {
 }
 
-z03d1::~z03d1() = default;
-
 const FrameControls &z03d1::buildExercise(QWidget &client)
 {
-    using K = Kept<View>;
-    using Frame = FrameRows<View>;
-    using Shared = FirstAttemptRows<View>;
+    using Rows = FirstAttemptRows<View>;
+    using K = Rows::K;
     using namespace FrameLook;
-    constexpr FontSpec boxFont{"MS Serif", 13.5};
     static const ControlTable<View> table{
         .rows =
             {
-                Frame::gotoButton<4>("Command16", 8640, 615),
-                Frame::gotoButton<3>("Command13", 8040, 615),
-                Frame::gotoButton<6>("Command15", 7440, 615),
-                Frame::gotoButton<8>("Command14", 8640, 615),
-                {K::in<&View::log>,
-                 box(ControlKind::LogBox, "Text3", Twips::rect(240, 1080, 8655, 2535), boxFont)
-                     .spoken("Words answered")},
-                Frame::charButton("Command11", Twips::rect(120, 5280, 735, 495)),
-                Shared::plus(),
-                Frame::gotoButton<1>("Command10", 6840, 615),
-                Frame::gotoButton<7>("Command8", 8040, 615),
-                Frame::gotoButton<5>("Command7", 6840, 615),
+                Rows::gotoButton<4>("Command16", 8640, 615),
+                Rows::gotoButton<3>("Command13", 8040, 615),
+                Rows::gotoButton<6>("Command15", 7440, 615),
+                Rows::gotoButton<8>("Command14", 8640, 615),
+                {K::in<&View::log>, box(ControlKind::LogBox, "Text3",
+                                        Twips::rect(240, 1080, 8655, 2535), Rows::boxFont)
+                                        .spoken("Words answered")},
+                Rows::charButton("Command11", Twips::rect(120, 5280, 735, 495)),
+                Rows::plus(),
+                Rows::gotoButton<1>("Command10", 6840, 615),
+                Rows::gotoButton<7>("Command8", 8040, 615),
+                Rows::gotoButton<5>("Command7", 6840, 615),
                 // Lies beneath Command13, hidden by it.
                 {K::in<&View::again>,
                  button("Command6", "3&a", Twips::rect(8040, 0, 615, 495), largeFont)
                      .spoken("Exercise 3, second way in")},
-                Frame::gotoButton<2>("Command5", 7440, 615),
+                Rows::gotoButton<2>("Command5", 7440, 615),
                 {K::in<&View::solution>,
                  button("Command4", "S&olution", Twips::rect(1080, 0, 1095, 495), buttonFont)
                      .disabledAtLoad()},
-                Frame::close("Cl&ose", Twips::rect(2160, 0, 1095, 495)),
+                Rows::close("Cl&ose", Twips::rect(2160, 0, 1095, 495)),
                 {K::in<&View::next>,
                  button("Command2", "&Next", Twips::rect(3600, 4560, 1215, 495), buttonFont)
                      .disabledAtLoad()},
-                {K::in<&View::suffix>,
-                 box(ControlKind::LineEdit, "Text2", Twips::rect(5160, 3840, 735, 495), boxFont)
-                     .coloured(white, black)
-                     .hungarianKeys()
-                     .spoken("Suffix")},
+                {K::in<&View::suffix>, box(ControlKind::LineEdit, "Text2",
+                                           Twips::rect(5160, 3840, 735, 495), Rows::boxFont)
+                                           .coloured(white, black)
+                                           .hungarianKeys()
+                                           .spoken("Suffix")},
                 {K::in<&View::start>,
                  button("Command1", "&Start", Twips::rect(0, 0, 1095, 495), buttonFont)},
                 // Text2, in front, covers its last 15 twips.
-                {K::in<&View::word>,
-                 box(ControlKind::AnswerLine, "Text1", Twips::rect(3120, 3840, 2055, 495), boxFont)
-                     .aligned(Qt::AlignRight | Qt::AlignVCenter)
-                     .hungarianKeys()
-                     .spokenWithContents("Word to complete")},
+                {K::in<&View::word>, box(ControlKind::AnswerLine, "Text1",
+                                         Twips::rect(3120, 3840, 2055, 495), Rows::boxFont)
+                                         .aligned(Qt::AlignRight | Qt::AlignVCenter)
+                                         .hungarianKeys()
+                                         .spokenWithContents("Word to complete")},
                 {K::in<&View::number>, label("Label7", {}, Twips::rect(120, 600, 375, 375), arial)},
                 {K::in<&View::suffixes>,
                  label("Label3", {}, Twips::rect(480, 3840, 2175, 495), largeFont)
                      .coloured(Colour::of(0xCC9866))
                      .centredFramed()},
-                Frame::legend("Label6", Twips::rect(840, 5400, 8295, 375),
-                              FrameTexts::legendSpaced(), {"MS Sans Serif", 12},
-                              Colour::of(0x0000FF), white, true),
-                Shared::hint(6120, 3015),
-                Frame::heading(4680, 120),
+                Rows::legend("Label6", Twips::rect(840, 5400, 8295, 375)),
+                Rows::hint(6120, 3015),
+                Rows::heading(4680, 120),
                 {K::in<&View::title>, label("Label2", "Put in the correct  suffixes:",
                                             Twips::rect(480, 600, 4095, 375), arial)},
             },
@@ -90,12 +84,10 @@ const FrameControls &z03d1::buildExercise(QWidget &client)
                      "Text3", "Command14", "Command15", "Command13", "Command16"},
     };
 
-    auto view = std::make_unique<View>();
-    buildControls(client, table, *view, program.hungarianKeys());
-    connectGuarded(view->again, &QPushButton::clicked, this, &z03d1::Command6_Click);
-    connectRun(*view, *view->suffix);
-    m_view = std::move(view);
-    return *m_view;
+    View &view = buildView(client, table, m_view);
+    connectGuarded(view.again, &QPushButton::clicked, this, &z03d1::Command6_Click);
+    connectRun(view, *view.suffix);
+    return view;
 }
 
 void z03d1::unload()

@@ -16,7 +16,6 @@ class z03d1 : public FirstAttemptForm {
     Q_OBJECT
 public:
     explicit z03d1(Program &program);
-    ~z03d1() override;
 
     void opened(int exercise, OpenedFrom from) override;
 

@@ -116,6 +116,11 @@ void ExerciseForm::opened(int exercise, OpenedFrom from)
         own->setEnabled(false);
 }
 
+QObject *ExerciseForm::keyFilter() const
+{
+    return program.hungarianKeys();
+}
+
 FormWidget *ExerciseForm::build()
 {
     auto *form = new FormWidget(name(), Twips::size(clientWidth, clientHeight));

@@ -11,6 +11,7 @@
 #include <QRect>
 
 #include <array>
+#include <memory>
 #include <type_traits>
 
 class QAction;
@@ -86,6 +87,16 @@ protected:
 
     QWidget *client() const { return widget() ? widget()->client() : nullptr; }
 
+    // Makes a window's view from its table on the client area, the boxes that type through the
+    // key filter, and keeps it where the window holds its view while it is open.
+    template <class View>
+    View &buildView(QWidget &client, const ControlTable<View> &table, std::unique_ptr<View> &kept)
+    {
+        kept = std::make_unique<View>();
+        buildControls(client, table, *kept, keyFilter());
+        return *kept;
+    }
+
     // The box that "&Char" or "&How to..." gives the focus, where the frame's behaviour says so.
     void setAnswerBox(QWidget *box) { m_answerBox = box; }
     QWidget *answerBox() const { return m_answerBox; }
@@ -105,6 +116,7 @@ protected:
     void plusChosen(QWidget &hint, QPushButton &plus, QPushButton &start);
 
 private:
+    QObject *keyFilter() const;
     FormWidget *build() final;
     void load() final;
     void buildMenus(FormWidget &form);

@@ -20,11 +20,15 @@ struct FirstAttemptControls : FrameControls {
     LogBox *log;           // Text3, the items answered right
 };
 
-// Rows of the shared controls that both windows place alike.
-template <class View> struct FirstAttemptRows {
+// Rows for the tables of such windows: the frame's, and those of the shared controls that both
+// windows place alike.
+template <class View> struct FirstAttemptRows : FrameRows<View> {
     static_assert(std::is_base_of_v<FirstAttemptControls, View>, "the view holds them");
     using Row = ControlRow<View>;
     using K = Kept<View>;
+
+    // The font of the boxes and the log.
+    static constexpr FontSpec boxFont{"MS Serif", 13.5};
 
     static Row plus()
     {
@@ -42,6 +46,13 @@ template <class View> struct FirstAttemptRows {
                       Twips::rect(left, 3720, width, 1095), FrameLook::buttonFont)
                     .coloured(Colour::of(0xC0FFC0))
                     .centredFramed()};
+    }
+    // The legend, blue on white, as wide as its place.
+    static Row legend(const char *name, const QRect &place)
+    {
+        return FrameRows<View>::legend(name, place, FrameTexts::legendSpaced(),
+                                       {"MS Sans Serif", 12}, Colour::of(0x0000FF),
+                                       FrameLook::white, true);
     }
 };
 
