@@ -102,6 +102,10 @@ ControlSpec ControlSpec::readOnlyText(bool keyboardSelects) const
         s.keyboardSelects = keyboardSelects;
     });
 }
+ControlSpec ControlSpec::pointer(Qt::CursorShape shape) const
+{
+    return changed(*this, [&](ControlSpec &s) { s.cursor = shape; });
+}
 ControlSpec ControlSpec::inside(const QString &holder) const
 {
     return changed(*this, [&](ControlSpec &s) { s.in = holder; });

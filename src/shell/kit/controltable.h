@@ -109,6 +109,7 @@ struct ControlSpec {
     ControlSpec severalLines() const;                          // not oneLine
     ControlSpec wrapping(QTextOption::WrapMode mode) const;
     ControlSpec readOnlyText(bool keyboardSelects = false) const;
+    ControlSpec pointer(Qt::CursorShape shape) const;
     ControlSpec inside(const QString &holder) const;
 };
 
