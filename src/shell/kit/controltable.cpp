@@ -29,6 +29,7 @@ QColor Colour::resolved() const
 }
 
 namespace {
+// A copy of a row with one change.
 template <class Change> ControlSpec changed(ControlSpec spec, Change change)
 {
     change(spec);

@@ -80,9 +80,10 @@ protected:
     virtual void showItem(const FirstAttemptRun::Step &step) = 0;
     // The learner's answer as the run compares it.
     virtual QString answerText() = 0;
-    // Empties the boxes of the item: after a right answer, and for a new run.
-    virtual void clearAnswered() { clearItem(); }
+    // Empties the boxes of the item for a new run, and after a right answer (the same, unless
+    // the window empties them otherwise then).
     virtual void clearItem() = 0;
+    virtual void clearAnswered() { clearItem(); }
     // Solution gives the answer box the focus again once its message is closed.
     void setSolutionFocusesAnswer(bool on) { m_solutionFocusesAnswer = on; }
 
