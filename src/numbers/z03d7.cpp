@@ -77,7 +77,7 @@ const FrameControls &z03d7::buildExercise(QWidget &client)
     using namespace FrameLook;
     // The boxes of the line wrap their text at their width, centred, with no scroll bars, and
     // Tab moves on to the next control as in every other box.
-    const auto lineBox = [&](ControlKind kind, const char *name, const QRect &place) {
+    const auto lineBox = [](ControlKind kind, const char *name, const QRect &place) {
         return box(kind, name, place, Rows::boxFont)
             .aligned(Qt::AlignHCenter)
             .wrapping(QTextOption::WrapAtWordBoundaryOrAnywhere)
