@@ -21,20 +21,6 @@ namespace {
 // What the numeral box is for, as a screen reader names it.
 const QString numeralName = QStringLiteral("Number to write in words");
 
-const ExerciseFrameLayout &frameLayout()
-{
-    static const ExerciseFrameLayout layout{
-        .background = QColor(0xCE, 0xDD, 0xDD),
-        .formFont = windowFont("MS Sans Serif", 8.25),
-        .howToFirstPart = FrameTexts::howToGap(),
-        .aboutItem = QStringLiteral("mnuabout"),
-        .task = QStringLiteral("Write the numbers in words: type in words the number that "
-                               "stands before the noun."),
-        .startGives = QStringLiteral("the first number"),
-    };
-    return layout;
-}
-
 // Replacing the first run of `width` spaces by one space until no such run is left: a run of n
 // spaces keeps (n - 1) % (width - 1) + 1 of them. One pass, however long the answer.
 QString collapseSpaces(const QString &text, qsizetype width)
@@ -60,140 +46,101 @@ QString collapseSpaces(const QString &text, qsizetype width)
 }
 } // namespace
 
+struct z03d7::View : FirstAttemptControls {
+    QLabel *number;       // Label7
+    QLabel *title;        // Label2
+    ImageBox *plate;      // Image1
+    QLabel *numeral;      // Label8
+    AnswerBox *answer;    // Text2
+    QPlainTextEdit *noun; // Text1
+};
+
 z03d7::z03d7(Program &program)
-    : ExerciseForm(program, QStringLiteral("z03d7"), frameLayout(), {.charFocusesAnswer = true}),
-      m_run(NumberItems::runRules(), program.randomDraw())
+    : FirstAttemptForm(program, QStringLiteral("z03d7"),
+                       {.background = QColor(0xCE, 0xDD, 0xDD),
+                        .aboutItem = "mnuabout",
+                        .task = QStringLiteral("Write the numbers in words: type in words the "
+                                               "number that stands before the noun."),
+                        .startGives = QStringLiteral("the first number")},
+                       NumberItems::runRules())
 {
+    setSolutionFocusesAnswer(true);
 }
 
 z03d7::~z03d7() = default;
 
+FirstAttemptControls &z03d7::runControls() const
+{
+    return *m_view;
+}
+
 const FrameControls &z03d7::buildExercise(QWidget &client)
 {
-    using K = Kept<View>;
-    using Frame = FrameRows<View>;
-    constexpr FontSpec buttonFont{"MS Sans Serif", 9.75};
-    constexpr FontSpec boxFont{"MS Serif", 13.5};
-    constexpr FontSpec arial{"Arial", 12};
+    using Rows = FirstAttemptRows<View>;
+    using K = Rows::K;
+    using namespace FrameLook;
     // The boxes of the line wrap their text at their width, centred, with no scroll bars, and
     // Tab moves on to the next control as in every other box.
-    constexpr auto lineWrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    const auto lineBox = [](ControlKind kind, const char *name, const QRect &place) {
+        return box(kind, name, place, Rows::boxFont)
+            .aligned(Qt::AlignHCenter)
+            .wrapping(QTextOption::WrapAtWordBoundaryOrAnywhere)
+            .tabsOn();
+    };
     // Buttons and boxes lie over the labels they touch; the numeral lies over its plate.
     static const ControlTable<View> table{
         .rows =
             {
                 {K::in<&View::start>,
-                 {.kind = ControlKind::Button,
-                  .name = "Command1",
-                  .text = "&Start",
-                  .place = Twips::rect(0, 0, 1095, 495),
-                  .font = buttonFont,
-                  .background = Colour::paletteBase()}},
+                 button("Command1", "&Start", Twips::rect(0, 0, 1095, 495), buttonFont).onBase()},
                 {K::in<&View::solution>,
-                 {.kind = ControlKind::Button,
-                  .name = "Command4",
-                  .text = "Sol&ution",
-                  .place = Twips::rect(1080, 0, 1095, 495),
-                  .font = buttonFont,
-                  .background = Colour::paletteBase(),
-                  .disabled = true}},
-                Frame::close("Clos&e", Twips::rect(2160, 0, 1095, 495)),
-                Frame::gotoButton<1>("Command10", 6840, 615),
-                Frame::gotoButton<2>("Command5", 7440, 615),
-                Frame::gotoButton<3>("Command13", 8040, 615),
-                Frame::gotoButton<4>("Command16", 8640, 615),
-                Frame::gotoButton<5>("Command7", 6840, 615),
-                Frame::gotoButton<6>("Command15", 7440, 615),
-                Frame::gotoButton<7>("Command8", 8040, 615),
-                Frame::gotoButton<8>("Command14", 8640, 615),
+                 button("Command4", "Sol&ution", Twips::rect(1080, 0, 1095, 495), buttonFont)
+                     .onBase()
+                     .disabledAtLoad()},
+                Rows::close("Clos&e", Twips::rect(2160, 0, 1095, 495)),
+                Rows::gotoButton<1>("Command10", 6840, 615),
+                Rows::gotoButton<2>("Command5", 7440, 615),
+                Rows::gotoButton<3>("Command13", 8040, 615),
+                Rows::gotoButton<4>("Command16", 8640, 615),
+                Rows::gotoButton<5>("Command7", 6840, 615),
+                Rows::gotoButton<6>("Command15", 7440, 615),
+                Rows::gotoButton<7>("Command8", 8040, 615),
+                Rows::gotoButton<8>("Command14", 8640, 615),
                 {K::in<&View::next>,
-                 {.kind = ControlKind::Button,
-                  .name = "Command2",
-                  .text = "&Next",
-                  .place = Twips::rect(3600, 4560, 1215, 495),
-                  .font = buttonFont,
-                  .background = Colour::paletteBase(),
-                  .disabled = true}},
-                {K::in<&View::plus>,
-                 {.kind = ControlKind::Button,
-                  .name = "Command9",
-                  .text = "&Plus",
-                  .place = Twips::rect(7320, 4800, 735, 495),
-                  .font = buttonFont}},
-                Frame::charButton("Command11", Twips::rect(0, 5280, 735, 495)),
-                {K::in<&View::log>,
-                 {.kind = ControlKind::LogBox,
-                  .name = "Text3",
-                  .place = Twips::rect(240, 1080, 8655, 2535),
-                  .font = boxFont,
-                  .tabMovesOn = true,
-                  .accessibleName = "Numbers answered"}},
+                 button("Command2", "&Next", Twips::rect(3600, 4560, 1215, 495), buttonFont)
+                     .onBase()
+                     .disabledAtLoad()},
+                Rows::plus(),
+                Rows::charButton("Command11", Twips::rect(0, 5280, 735, 495)),
+                {K::in<&View::log>, box(ControlKind::LogBox, "Text3",
+                                        Twips::rect(240, 1080, 8655, 2535), Rows::boxFont)
+                                        .tabsOn()
+                                        .spoken("Numbers answered")},
                 {K::in<&View::answer>,
-                 {.kind = ControlKind::AnswerBox,
-                  .name = "Text2",
-                  .place = Twips::rect(1080, 3840, 3255, 495),
-                  .font = boxFont,
-                  .background = Colour::of(0xFFFFFF),
-                  .foreground = Colour::of(0x000000),
-                  .alignment = Qt::AlignHCenter,
-                  .wrap = lineWrap,
-                  .tabMovesOn = true,
-                  .typed = true,
-                  .accessibleName = "The number in words"}},
+                 lineBox(ControlKind::AnswerBox, "Text2", Twips::rect(1080, 3840, 3255, 495))
+                     .coloured(white, black)
+                     .hungarianKeys()
+                     .spoken("The number in words")},
                 {K::in<&View::noun>,
-                 {.kind = ControlKind::TextBox,
-                  .name = "Text1",
-                  .place = Twips::rect(4320, 3840, 2175, 495),
-                  .font = boxFont,
-                  .alignment = Qt::AlignHCenter,
-                  .wrap = lineWrap,
-                  .readOnly = true,
-                  .keyboardSelects = true,
-                  .tabMovesOn = true,
-                  .accessibleName = "Noun after the number",
-                  .namedByContents = true}},
+                 lineBox(ControlKind::TextBox, "Text1", Twips::rect(4320, 3840, 2175, 495))
+                     .readOnlyText(true)
+                     .spokenWithContents("Noun after the number")},
                 {K::in<&View::numeral>,
-                 {.kind = ControlKind::Label,
-                  .name = "Label8",
-                  .place = Twips::rect(150, 3840, 750, 495),
-                  .font = {"MS Sans Serif", 13.5},
-                  .background = Colour::of(0xFFFFFF),
-                  .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                  .border = true,
-                  .accessibleName = numeralName}},
+                 label("Label8", {}, Twips::rect(150, 3840, 750, 495), largeFont)
+                     .coloured(white)
+                     .centredFramed()
+                     .spoken(numeralName)},
                 {K::in<&View::plate>,
-                 {.kind = ControlKind::Image,
-                  .name = "Image1",
-                  .place = Twips::rect(60, 3735, 945, 720),
-                  .border = true,
-                  .hidden = true,
-                  .accessibleName = "Plate: the number is a name here",
-                  .picture = ":/plate.svg"}},
-                Frame::heading(4680, 120),
-                {K::in<&View::number>,
-                 {.kind = ControlKind::Label,
-                  .name = "Label7",
-                  .place = Twips::rect(120, 600, 375, 375),
-                  .font = arial}},
-                {K::in<&View::title>,
-                 {.kind = ControlKind::Label,
-                  .name = "Label2",
-                  .text = "Write the numbers in words.",
-                  .place = Twips::rect(480, 600, 4095, 375),
-                  .font = arial}},
-                {K::in<&View::hint>,
-                 {.kind = ControlKind::Label,
-                  .name = "Label5",
-                  .text = " If you want to practise with an extended variant  of this exercise, "
-                          "click the \"Plus\" button:",
-                  .place = Twips::rect(6600, 3720, 2535, 1095),
-                  .font = buttonFont,
-                  .background = Colour::of(0xC0FFC0),
-                  .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                  .border = true}},
-                Frame::legend("Label6", Twips::rect(720, 5400, 8415, 375),
-                              FrameTexts::legendSpaced(), {"MS Sans Serif", 12},
-                              Colour::of(0x0000FF), Colour::of(0xFFFFFF), true),
+                 image("Image1", Twips::rect(60, 3735, 945, 720), ":/plate.svg")
+                     .framed()
+                     .hiddenAtLoad()
+                     .spoken("Plate: the number is a name here")},
+                Rows::heading(4680, 120),
+                {K::in<&View::number>, label("Label7", {}, Twips::rect(120, 600, 375, 375), arial)},
+                {K::in<&View::title>, label("Label2", "Write the numbers in words.",
+                                            Twips::rect(480, 600, 4095, 375), arial)},
+                Rows::hint(6600, 2535),
+                Rows::legend("Label6", Twips::rect(720, 5400, 8415, 375)),
             },
         // Labels hold their places but take no focus; the empty label of place 12 is not made.
         .tabOrder = {"Label2",    "Command1", "Text1",     "Text2",     "Command2", "Command3",
@@ -202,16 +149,9 @@ const FrameControls &z03d7::buildExercise(QWidget &client)
                      "Command15", "Label7",   "Command13", "Command16", "Label8"},
     };
 
-    auto view = std::make_unique<View>();
-    buildControls(client, table, *view, program.hungarianKeys());
-    connectGuarded(view->start, &QPushButton::clicked, this, &z03d7::Command1_Click);
-    connectGuarded(view->solution, &QPushButton::clicked, this, &z03d7::Command4_Click);
-    setAnswerBox(view->answer);
-    connectGuarded(view->next, &QPushButton::clicked, this, &z03d7::Command2_Click);
-    setDefaultButton(view->next);
-    connectGuarded(view->plus, &QPushButton::clicked, this, &z03d7::Command9_Click);
-    m_view = std::move(view);
-    return *m_view;
+    View &view = buildView(client, table, m_view);
+    connectRun(view, *view.answer);
+    return view;
 }
 
 void z03d7::unload()
@@ -235,68 +175,39 @@ void z03d7::loadExercise()
     m_view->start->setFocus();
 }
 
-void z03d7::Command1_Click()
+void z03d7::runStarting(const FirstAttemptRun::Step &first)
 {
-    View &view = *m_view;
-    view.next->setEnabled(true);
-    view.solution->setEnabled(true);
-    view.plus->setEnabled(false);
-    view.log->clear();
-    if (!showDrawn(m_run.start()))
-        return;
-    view.answer->setFocus();
-    view.start->setEnabled(false);
-    view.next->setEnabled(true);
-    view.solution->setEnabled(true);
+    Q_UNUSED(first);
+    // Plus waits for the end of the run.
+    m_view->solution->setEnabled(true);
+    m_view->plus->setEnabled(false);
 }
 
-bool z03d7::showDrawn(const FirstAttemptRun::Step &step)
+void z03d7::showItem(const FirstAttemptRun::Step &step)
 {
     View &view = *m_view;
-    switch (step.outcome) {
-    case FirstAttemptRun::Outcome::Next: {
-        const NumberItems::Item &item = NumberItems::items.at(std::size_t(step.item));
-        showNamed(*view.numeral, numeralName, step.prompt);
-        view.noun->setPlainText(item.noun.toString());
-        view.plate->hide();
-        if (item.plate)
-            view.plate->show();
-        sayItem(QStringLiteral("Number: %1%2, noun: %3.")
-                    .arg(step.prompt, item.plate ? QStringLiteral(", a name") : QString(),
-                         item.noun.toString()));
-        return true;
-    }
-    case FirstAttemptRun::Outcome::RunComplete:
-        if (!showRunComplete())
-            return false;
-        view.next->setEnabled(false);
-        view.solution->setEnabled(false);
-        view.plus->setEnabled(true);
-        offerRestart(*view.start);
-        return true;
-    case FirstAttemptRun::Outcome::WrongStaysInPlay:
-    case FirstAttemptRun::Outcome::NoRun:
-        return true;
-    }
-    return true;
+    const NumberItems::Item &item = NumberItems::items.at(std::size_t(step.item));
+    showNamed(*view.numeral, numeralName, step.prompt);
+    view.noun->setPlainText(item.noun.toString());
+    view.plate->hide();
+    if (item.plate)
+        view.plate->show();
+    sayItem(QStringLiteral("Number: %1%2, noun: %3.")
+                .arg(step.prompt, item.plate ? QStringLiteral(", a name") : QString(),
+                     item.noun.toString()));
 }
 
-void z03d7::Command2_Click()
+QString z03d7::answerText()
 {
     sp(QStringLiteral("  "));
-    View &view = *m_view;
-    const FirstAttemptRun::Step step = m_run.answer(trimSpaces(boxText(*view.answer->document())));
-    if (step.outcome == FirstAttemptRun::Outcome::WrongStaysInPlay) {
-        showWrong();
-        return;
-    }
-    view.log->appendEntry(step.logEntry);
-    sayRight(step.logEntry);
-    showNamed(*view.numeral, numeralName, QString());
-    view.noun->clear();
-    view.answer->clear();
-    view.answer->setFocus();
-    showDrawn(step);
+    return trimSpaces(boxText(*m_view->answer->document()));
+}
+
+void z03d7::clearItem()
+{
+    showNamed(*m_view->numeral, numeralName, QString());
+    m_view->noun->clear();
+    m_view->answer->clear();
 }
 
 void z03d7::sp(const QString &pattern)
@@ -312,31 +223,4 @@ void z03d7::sp(const QString &pattern)
     all.select(QTextCursor::Document);
     all.insertText(collapseSpaces(typed, pattern.size()));
     answer.setTextCursor(all);
-}
-
-void z03d7::Command4_Click()
-{
-    if (showSolution(m_run.key()))
-        m_view->answer->setFocus();
-}
-
-void z03d7::Command9_Click()
-{
-    Change();
-    m_run.setExtended();
-    plusChosen(*m_view->hint, *m_view->plus, *m_view->start);
-}
-
-void z03d7::Change()
-{
-    View &view = *m_view;
-    view.start->setEnabled(true);
-    view.start->setText(QStringLiteral("&Start"));
-    view.hint->show();
-    view.plus->show();
-    view.noun->clear();
-    view.answer->clear();
-    showNamed(*view.numeral, numeralName, QString());
-    view.log->clear();
-    m_run.reset();
 }

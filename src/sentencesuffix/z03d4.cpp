@@ -20,21 +20,6 @@
 #include <optional>
 
 namespace {
-const ExerciseFrameLayout &frameLayout()
-{
-    static const ExerciseFrameLayout layout{
-        .background = QColor(0x00, 0x80, 0x80),
-        .formFont = windowFont("MS Sans Serif", 8.25),
-        .howToFirstPart = FrameTexts::howToGap(),
-        .aboutItem = QStringLiteral("mnuAbout"),
-        .task = QStringLiteral("Put in the missing suffixes: type the suffix that the sentence "
-                               "lacks into the gap; where it lengthens the last vowel of the "
-                               "stem, mend the stem box before the gap too."),
-        .startGives = QStringLiteral("the first sentence"),
-    };
-    return layout;
-}
-
 const QColor white(0xFF, 0xFF, 0xFF);
 const QColor black(0x00, 0x00, 0x00);
 const QColor red(0xFF, 0x00, 0x00);
@@ -72,7 +57,14 @@ struct z03d4::View : FrameControls {
 };
 
 z03d4::z03d4(Program &program)
-    : ExerciseForm(program, QStringLiteral("z03d4"), frameLayout(), {.howToFocusesAnswer = true}),
+    : ExerciseForm(
+          program, QStringLiteral("z03d4"),
+          {.background = QColor(0x00, 0x80, 0x80),
+           .task = QStringLiteral("Put in the missing suffixes: type the suffix that the sentence "
+                                  "lacks into the gap; where it lengthens the last vowel of the "
+                                  "stem, mend the stem box before the gap too."),
+           .startGives = QStringLiteral("the first sentence")},
+          {.howToFocusesAnswer = true}),
       m_run(program.randomDraw())
 {
 }
@@ -83,29 +75,28 @@ const FrameControls &z03d4::buildExercise(QWidget &client)
 {
     using K = Kept<View>;
     using Frame = FrameRows<View>;
-    constexpr FontSpec buttonFont{"MS Sans Serif", 9.75};
-    constexpr FontSpec arial{"Arial", 12};
+    using FrameLook::arial, FrameLook::buttonFont, FrameLook::white;
     constexpr FontSpec boxFont{"MS Serif", 12};
-    constexpr Colour white = Colour::of(0xFFFFFF);
+    // The boxes of the sentence line.
+    const auto lineBox = [&](ControlKind kind, const char *name, const QRect &place) {
+        return box(kind, name, place, boxFont).coloured(white);
+    };
+    const auto person = [](const char *name, int left, const char *spoken, const char *picture) {
+        return image(name, Twips::rect(left, 4320, 510, 525), picture)
+            .framed()
+            .hiddenAtLoad()
+            .spoken(spoken);
+    };
     static const ControlTable<View> table{
         .rows =
             {
                 {K::in<&View::start>,
-                 {.kind = ControlKind::Button,
-                  .name = "Command1",
-                  .text = "&Start",
-                  .place = Twips::rect(0, 0, 1215, 495),
-                  .font = buttonFont,
-                  .background = Colour::paletteBase()}},
+                 button("Command1", "&Start", Twips::rect(0, 0, 1215, 495), buttonFont).onBase()},
                 Frame::close("Clos&e", Twips::rect(1200, 0, 1215, 495)),
                 {K::in<&View::solution>,
-                 {.kind = ControlKind::Button,
-                  .name = "Command8",
-                  .text = "Sol&ution",
-                  .place = Twips::rect(2400, 0, 1215, 495),
-                  .font = buttonFont,
-                  .background = Colour::paletteBase(),
-                  .disabled = true}},
+                 button("Command8", "Sol&ution", Twips::rect(2400, 0, 1215, 495), buttonFont)
+                     .onBase()
+                     .disabledAtLoad()},
                 Frame::heading(5160, 120, white),
                 Frame::gotoButton<1>("Command10", 7320, 495),
                 Frame::gotoButton<2>("Command5", 7800, 495),
@@ -115,129 +106,67 @@ const FrameControls &z03d4::buildExercise(QWidget &client)
                 Frame::gotoButton<6>("Command12", 7800, 495),
                 Frame::gotoButton<7>("Command13", 8280, 495),
                 Frame::gotoButton<8>("Command14", 8760, 495),
-                {K::in<&View::title>,
-                 {.kind = ControlKind::Label,
-                  .name = "Label2",
-                  .text = "3.  Put in the missing suffixes.",
-                  .place = Twips::rect(240, 600, 4215, 375),
-                  .font = arial,
-                  .foreground = white}},
+                {K::in<&View::title>, label("Label2", "3.  Put in the missing suffixes.",
+                                            Twips::rect(240, 600, 4215, 375), arial)
+                                          .inColour(white)},
                 // The sentence line: the gap lies over the 15 twips of the stem box and of the
                 // end box that it shares with them.
                 {K::in<&View::gap>,
-                 {.kind = ControlKind::AnswerBox,
-                  .name = "Text1",
-                  .place = Twips::rect(4440, 3720, 855, 495),
-                  .font = boxFont,
-                  .background = white,
-                  .foreground = Colour::of(0x000000),
-                  .alignment = Qt::AlignLeft,
-                  .typed = true,
-                  .accessibleName = "The missing suffix"}},
+                 lineBox(ControlKind::AnswerBox, "Text1", Twips::rect(4440, 3720, 855, 495))
+                     .inColour(FrameLook::black)
+                     .aligned(Qt::AlignLeft)
+                     .hungarianKeys()
+                     .spoken("The missing suffix")},
                 {K::in<&View::stem>,
-                 {.kind = ControlKind::AnswerBox,
-                  .name = "Text2",
-                  .place = Twips::rect(240, 3720, 4215, 495),
-                  .font = boxFont,
-                  .background = white,
-                  .alignment = Qt::AlignRight,
-                  .typed = true,
-                  .accessibleName = "Sentence up to the gap",
-                  .namedByContents = true}},
+                 lineBox(ControlKind::AnswerBox, "Text2", Twips::rect(240, 3720, 4215, 495))
+                     .aligned(Qt::AlignRight)
+                     .hungarianKeys()
+                     .spokenWithContents("Sentence up to the gap")},
                 {K::in<&View::end>,
-                 {.kind = ControlKind::TextBox,
-                  .name = "Text3",
-                  .place = Twips::rect(5280, 3720, 3615, 495),
-                  .font = boxFont,
-                  .background = white,
-                  .alignment = Qt::AlignLeft,
-                  .readOnly = true,
-                  .tabMovesOn = true,
-                  .accessibleName = "Rest of the sentence",
-                  .namedByContents = true}},
+                 lineBox(ControlKind::TextBox, "Text3", Twips::rect(5280, 3720, 3615, 495))
+                     .aligned(Qt::AlignLeft)
+                     .readOnlyText()
+                     .tabsOn()
+                     .spokenWithContents("Rest of the sentence")},
                 // Not a LogBox: this log is a text box the learner may write in and undo, with
                 // centred lines, as its table has it.
                 {K::in<&View::log>,
-                 {.kind = ControlKind::TextBox,
-                  .name = "Text4",
-                  .place = Twips::rect(240, 960, 8775, 2655),
-                  .font = boxFont,
-                  .background = Colour::of(0xC0FFC0),
-                  .alignment = Qt::AlignHCenter,
-                  .oneLine = false,
-                  .tabMovesOn = true,
-                  .accessibleName = "Sentences answered"}},
+                 box(ControlKind::TextBox, "Text4", Twips::rect(240, 960, 8775, 2655), boxFont)
+                     .coloured(Colour::of(0xC0FFC0))
+                     .aligned(Qt::AlignHCenter)
+                     .severalLines()
+                     .tabsOn()
+                     .spoken("Sentences answered")},
                 {K::in<&View::illustration>,
-                 {.kind = ControlKind::Picture,
-                  .name = "Picture1",
-                  .place = Twips::rect(525, 4320, 2130, 735),
-                  .background = white,
-                  .border = true,
-                  .hidden = true,
-                  .accessibleName = "Where the ball is: in a box, on a board"}},
-                {nullptr,
-                 {.kind = ControlKind::Image,
-                  .name = "Image5",
-                  .place = Twips::rect(1080, 360, 1005, 345),
-                  .accessibleName = "A ball on a board",
-                  .picture = ":/ballonboard.svg",
-                  .in = "Picture1"}},
-                {nullptr,
-                 {.kind = ControlKind::Image,
-                  .name = "Image4",
-                  .place = Twips::rect(45, 45, 990, 660),
-                  .accessibleName = "A ball in a box",
-                  .picture = ":/ballinbox.svg",
-                  .in = "Picture1"}},
-                {K::at<&View::people, 0>,
-                 {.kind = ControlKind::Image,
-                  .name = "Image1",
-                  .place = Twips::rect(2760, 4320, 510, 525),
-                  .border = true,
-                  .hidden = true,
-                  .accessibleName = "Person 1",
-                  .picture = ":/person1.svg"}},
-                {K::at<&View::people, 1>,
-                 {.kind = ControlKind::Image,
-                  .name = "Image2",
-                  .place = Twips::rect(3240, 4320, 510, 525),
-                  .border = true,
-                  .hidden = true,
-                  .accessibleName = "Person 2",
-                  .picture = ":/person2.svg"}},
-                {K::at<&View::people, 2>,
-                 {.kind = ControlKind::Image,
-                  .name = "Image3",
-                  .place = Twips::rect(3720, 4320, 510, 525),
-                  .border = true,
-                  .hidden = true,
-                  .accessibleName = "Person 3",
-                  .picture = ":/person3.svg"}},
+                 ControlSpec{.kind = ControlKind::Picture,
+                             .name = "Picture1",
+                             .place = Twips::rect(525, 4320, 2130, 735)}
+                     .coloured(white)
+                     .framed()
+                     .hiddenAtLoad()
+                     .spoken("Where the ball is: in a box, on a board")},
+                {nullptr, image("Image5", Twips::rect(1080, 360, 1005, 345), ":/ballonboard.svg")
+                              .spoken("A ball on a board")
+                              .inside("Picture1")},
+                {nullptr, image("Image4", Twips::rect(45, 45, 990, 660), ":/ballinbox.svg")
+                              .spoken("A ball in a box")
+                              .inside("Picture1")},
+                {K::at<&View::people, 0>, person("Image1", 2760, "Person 1", ":/person1.svg")},
+                {K::at<&View::people, 1>, person("Image2", 3240, "Person 2", ":/person2.svg")},
+                {K::at<&View::people, 2>, person("Image3", 3720, "Person 3", ":/person3.svg")},
                 {K::in<&View::next>,
-                 {.kind = ControlKind::Button,
-                  .name = "Command2",
-                  .text = "&Next",
-                  .place = Twips::rect(4320, 4320, 1215, 495),
-                  .font = buttonFont,
-                  .background = Colour::paletteBase(),
-                  .disabled = true}},
+                 button("Command2", "&Next", Twips::rect(4320, 4320, 1215, 495), buttonFont)
+                     .onBase()
+                     .disabledAtLoad()},
                 {K::in<&View::plus>,
-                 {.kind = ControlKind::Button,
-                  .name = "Plus",
-                  .text = "&Plus",
-                  .place = Twips::rect(7920, 4920, 975, 495),
-                  .font = buttonFont}},
+                 button("Plus", "&Plus", Twips::rect(7920, 4920, 975, 495), buttonFont)},
                 {K::in<&View::hint>,
-                 {.kind = ControlKind::Label,
-                  .name = "Label1",
-                  .text = "If you want to practise with an extended variant of the selected "
-                          "exercise, click the \"Plus\" button.",
-                  .place = Twips::rect(2880, 4920, 5055, 615),
-                  .font = buttonFont,
-                  .background = Colour::of(0x000040),
-                  .foreground = Colour::of(0xFFFFC0),
-                  .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                  .border = true}},
+                 label("Label1",
+                       "If you want to practise with an extended variant of the selected "
+                       "exercise, click the \"Plus\" button.",
+                       Twips::rect(2880, 4920, 5055, 615), buttonFont)
+                     .coloured(Colour::of(0x000040), Colour::of(0xFFFFC0))
+                     .centredFramed()},
                 Frame::charButton("Command9", Twips::rect(120, 5400, 855, 495)),
                 Frame::legend("Label5", Twips::rect(960, 5520, 8175, 375), FrameTexts::legend(),
                               boxFont, Colour(), white, false),
@@ -249,9 +178,7 @@ const FrameControls &z03d4::buildExercise(QWidget &client)
                      "Command11", "Command12", "Command13", "Command14", "Picture1"},
     };
 
-    auto made = std::make_unique<View>();
-    buildControls(client, table, *made, program.hungarianKeys());
-    View &v = *made;
+    View &v = buildView(client, table, m_view);
     connectGuarded(v.start, &QPushButton::clicked, this, &z03d4::Command1_Click);
     connectGuarded(v.solution, &QPushButton::clicked, this, &z03d4::Command8_Click);
     keepNewestLineInView(*v.log);
@@ -260,8 +187,7 @@ const FrameControls &z03d4::buildExercise(QWidget &client)
     connectGuarded(v.next, &QPushButton::clicked, this, &z03d4::Command2_Click);
     setDefaultButton(v.next);
     connectGuarded(v.plus, &QPushButton::clicked, this, &z03d4::Plus_Click);
-    m_view = std::move(made);
-    return *m_view;
+    return v;
 }
 
 void z03d4::loadExercise()

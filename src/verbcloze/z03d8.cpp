@@ -21,22 +21,6 @@
 #include <vector>
 
 namespace {
-const ExerciseFrameLayout &frameLayout()
-{
-    static const ExerciseFrameLayout layout{
-        .background = QColor(0x80, 0x80, 0x80),
-        .formFont = windowFont("MS Sans Serif", 12),
-        .howToFirstPart = FrameTexts::howToGaps(),
-        .aboutItem = QStringLiteral("mnuabout"),
-        .task = QStringLiteral("Put in the missing verbs: choose the person the text is about, "
-                               "Albert, én or te, then fill the ten gaps of the text with "
-                               "beszél, olvas, tanul, ül or van, in any order; Enter checks "
-                               "the gap you are in."),
-        .startGives = QStringLiteral("the first gap"),
-    };
-    return layout;
-}
-
 const QColor white(0xFF, 0xFF, 0xFF);
 const QColor black(0x00, 0x00, 0x00);
 const QColor green(0x00, 0xC0, 0x00);
@@ -71,7 +55,17 @@ struct z03d8::View : FrameControls {
 };
 
 z03d8::z03d8(Program &program)
-    : ExerciseForm(program, QStringLiteral("z03d8"), frameLayout()), m_run(module1.exnum)
+    : ExerciseForm(program, QStringLiteral("z03d8"),
+                   {.background = QColor(0x80, 0x80, 0x80),
+                    .formPoints = 12,
+                    .howToFirstPart = FrameTexts::howToGaps(),
+                    .aboutItem = "mnuabout",
+                    .task = QStringLiteral(
+                        "Put in the missing verbs: choose the person the text is about, Albert, "
+                        "én or te, then fill the ten gaps of the text with beszél, olvas, tanul, "
+                        "ül or van, in any order; Enter checks the gap you are in."),
+                    .startGives = QStringLiteral("the first gap")}),
+      m_run(module1.exnum)
 {
 }
 
@@ -82,9 +76,8 @@ const FrameControls &z03d8::buildExercise(QWidget &client)
     using K = Kept<View>;
     using Frame = FrameRows<View>;
     using Row = ControlRow<View>;
-    constexpr FontSpec buttonFont{"MS Sans Serif", 9.75};
+    using FrameLook::buttonFont, FrameLook::white;
     constexpr FontSpec formFont{"MS Sans Serif", 12};
-    static constexpr Colour white = Colour::of(0xFFFFFF);
     static constexpr Colour green = Colour::of(0x00C000);
     // The boxes of the text are several lines high like every box of this window but have the
     // look of one line: aligned as their place in the text needs, no scroll bars, wrapping as a
@@ -135,21 +128,12 @@ const FrameControls &z03d8::buildExercise(QWidget &client)
         .rows =
             {
                 {K::in<&View::start>,
-                 {.kind = ControlKind::Button,
-                  .name = "Command1",
-                  .text = "&Start",
-                  .place = Twips::rect(0, 0, 1095, 495),
-                  .font = buttonFont,
-                  .background = Colour::paletteBase()}},
+                 button("Command1", "&Start", Twips::rect(0, 0, 1095, 495), buttonFont).onBase()},
                 Frame::close("Clos&e", Twips::rect(1080, 0, 1095, 495)),
                 {K::in<&View::solution>,
-                 {.kind = ControlKind::Button,
-                  .name = "Command4",
-                  .text = "Sol&ution",
-                  .place = Twips::rect(2160, 0, 1095, 495),
-                  .font = buttonFont,
-                  .background = Colour::paletteBase(),
-                  .disabled = true}},
+                 button("Command4", "Sol&ution", Twips::rect(2160, 0, 1095, 495), buttonFont)
+                     .onBase()
+                     .disabledAtLoad()},
                 Frame::heading(4800, 120, white),
                 Frame::gotoButton<1>("Command5", 6840, 615),
                 Frame::gotoButton<2>("Command6", 7440, 615),
@@ -159,31 +143,20 @@ const FrameControls &z03d8::buildExercise(QWidget &client)
                 Frame::gotoButton<6>("Command12", 7440, 615),
                 Frame::gotoButton<7>("Command13", 8040, 615),
                 Frame::gotoButton<8>("Command14", 8640, 615),
-                {K::in<&View::persons>,
-                 {.kind = ControlKind::ComboBox,
-                  .name = "Combo1",
-                  .text = ClozeText::noPerson.toString(),
-                  .place = Twips::rect(3600, 600, 1455, 420),
-                  .font = formFont,
-                  .background = green,
-                  .accessibleName = "Who? The person the text is about"}},
-                {K::in<&View::title>,
-                 {.kind = ControlKind::Label,
-                  .name = "Label2(0)",
-                  .text = "8.  Put in the missing verbs.",
-                  .place = Twips::rect(120, 600, 4455, 375),
-                  .font = {"Arial", 12},
-                  .foreground = white}},
-                {K::in<&View::verbs>,
-                 {.kind = ControlKind::Label,
-                  .name = "Label1",
-                  .text = ClozeText::verbs.toString(),
-                  .place = Twips::rect(360, 1080, 8415, 375),
-                  .font = formFont,
-                  .background = Colour::of(0x404040),
-                  .foreground = white,
-                  .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                  .border = true}},
+                {K::in<&View::persons>, ControlSpec{.kind = ControlKind::ComboBox,
+                                                    .name = "Combo1",
+                                                    .text = ClozeText::noPerson.toString(),
+                                                    .place = Twips::rect(3600, 600, 1455, 420),
+                                                    .font = formFont}
+                                            .coloured(green)
+                                            .spoken("Who? The person the text is about")},
+                {K::in<&View::title>, label("Label2(0)", "8.  Put in the missing verbs.",
+                                            Twips::rect(120, 600, 4455, 375), FrameLook::arial)
+                                          .inColour(white)},
+                {K::in<&View::verbs>, label("Label1", ClozeText::verbs.toString(),
+                                            Twips::rect(360, 1080, 8415, 375), formFont)
+                                          .coloured(Colour::of(0x404040), white)
+                                          .centredFramed()},
             },
         .tabOrder = {},
     };
@@ -193,12 +166,8 @@ const FrameControls &z03d8::buildExercise(QWidget &client)
     rows.insert(rows.end(), gaps.begin(), gaps.end());
     rows.insert(rows.end(), pieces.begin(), pieces.end());
     rows.push_back({K::in<&View::next>,
-                    {.kind = ControlKind::Button,
-                     .name = "Command2",
-                     .text = "&Next",
-                     .place = Twips::rect(3720, 4800, 1095, 495),
-                     .font = buttonFont,
-                     .disabled = true}});
+                    button("Command2", "&Next", Twips::rect(3720, 4800, 1095, 495), buttonFont)
+                        .disabledAtLoad()});
     rows.push_back(Frame::charButton("Command10", Twips::rect(0, 5280, 735, 495)));
     rows.push_back(Frame::legend("Label3", Twips::rect(720, 5400, 8415, 375), FrameTexts::legend(),
                                  {"MS Serif", 13.5}, Colour::of(0xFFFFC0), Colour::of(0x404040),
@@ -214,18 +183,16 @@ const FrameControls &z03d8::buildExercise(QWidget &client)
         tab.push_back(pieceName(int(i)));
     tab.insert(tab.end(), {"Combo1", "Command11", "Command12", "Command13", "Command14"});
 
-    auto view = std::make_unique<View>();
-    buildControls(client, table, *view, program.hungarianKeys());
-    connectGuarded(view->start, &QPushButton::clicked, this, &z03d8::Command1_Click);
-    connectGuarded(view->solution, &QPushButton::clicked, this, &z03d8::Command4_Click);
-    connectGuarded(view->persons, &QComboBox::activated, this, &z03d8::Combo1_Click);
+    View &view = buildView(client, table, m_view);
+    connectGuarded(view.start, &QPushButton::clicked, this, &z03d8::Command1_Click);
+    connectGuarded(view.solution, &QPushButton::clicked, this, &z03d8::Command4_Click);
+    connectGuarded(view.persons, &QComboBox::activated, this, &z03d8::Combo1_Click);
     for (std::size_t i = 0; i < ClozeText::gaps.size(); ++i)
-        connectGuarded(view->gaps[i], &AnswerBox::gotFocus, this,
+        connectGuarded(view.gaps[i], &AnswerBox::gotFocus, this,
                        [this, index = int(i)] { Text1_GotFocus(index); });
-    connectGuarded(view->next, &QPushButton::clicked, this, &z03d8::Command2_Click);
-    setDefaultButton(view->next);
-    m_view = std::move(view);
-    return *m_view;
+    connectGuarded(view.next, &QPushButton::clicked, this, &z03d8::Command2_Click);
+    setDefaultButton(view.next);
+    return view;
 }
 
 void z03d8::loadExercise()

@@ -17,161 +17,82 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-const ExerciseFrameLayout &frameLayout()
-{
-    static const ExerciseFrameLayout layout{
-        .background = QColor(0xCE, 0xDD, 0xDD),
-        .formFont = windowFont("MS Sans Serif", 8.25),
-        .howToFirstPart = FrameTexts::howToGap(),
-        .aboutItem = QStringLiteral("mnuAbout"),
-        .task = QStringLiteral("Put in the correct suffixes: complete the word in the word box "
-                               "and type its suffix into the suffix box beside it."),
-        .startGives = QStringLiteral("the first word"),
-    };
-    return layout;
-}
-
-} // namespace
-
 z03d1::z03d1(Program &program)
-    : ExerciseForm(program, QStringLiteral("z03d1"), frameLayout(), {.charFocusesAnswer = true}),
-      m_run(WordBanks::runRules(), program.randomDraw())
+    : FirstAttemptForm(
+          program, QStringLiteral("z03d1"),
+          {.background = QColor(0xCE, 0xDD, 0xDD),
+           .task = QStringLiteral("Put in the correct suffixes: complete the word in the word box "
+                                  "and type its suffix into the suffix box beside it."),
+           .startGives = QStringLiteral("the first word")},
+          WordBanks::runRules())
 {
 }
-
-z03d1::~z03d1() = default;
 
 const FrameControls &z03d1::buildExercise(QWidget &client)
 {
-    using K = Kept<View>;
-    using Frame = FrameRows<View>;
-    constexpr FontSpec buttonFont{"MS Sans Serif", 9.75};
-    constexpr FontSpec largeFont{"MS Sans Serif", 13.5};
-    constexpr FontSpec boxFont{"MS Serif", 13.5};
-    constexpr FontSpec arial{"Arial", 12};
+    using Rows = FirstAttemptRows<View>;
+    using K = Rows::K;
+    using namespace FrameLook;
     static const ControlTable<View> table{
         .rows =
             {
-                Frame::gotoButton<4>("Command16", 8640, 615),
-                Frame::gotoButton<3>("Command13", 8040, 615),
-                Frame::gotoButton<6>("Command15", 7440, 615),
-                Frame::gotoButton<8>("Command14", 8640, 615),
-                {K::in<&View::log>,
-                 {.kind = ControlKind::LogBox,
-                  .name = "Text3",
-                  .place = Twips::rect(240, 1080, 8655, 2535),
-                  .font = boxFont,
-                  .accessibleName = "Words answered"}},
-                Frame::charButton("Command11", Twips::rect(120, 5280, 735, 495)),
-                {K::in<&View::plus>,
-                 {.kind = ControlKind::Button,
-                  .name = "Command9",
-                  .text = "&Plus",
-                  .place = Twips::rect(7320, 4800, 735, 495),
-                  .font = buttonFont}},
-                Frame::gotoButton<1>("Command10", 6840, 615),
-                Frame::gotoButton<7>("Command8", 8040, 615),
-                Frame::gotoButton<5>("Command7", 6840, 615),
+                Rows::gotoButton<4>("Command16", 8640, 615),
+                Rows::gotoButton<3>("Command13", 8040, 615),
+                Rows::gotoButton<6>("Command15", 7440, 615),
+                Rows::gotoButton<8>("Command14", 8640, 615),
+                {K::in<&View::log>, box(ControlKind::LogBox, "Text3",
+                                        Twips::rect(240, 1080, 8655, 2535), Rows::boxFont)
+                                        .spoken("Words answered")},
+                Rows::charButton("Command11", Twips::rect(120, 5280, 735, 495)),
+                Rows::plus(),
+                Rows::gotoButton<1>("Command10", 6840, 615),
+                Rows::gotoButton<7>("Command8", 8040, 615),
+                Rows::gotoButton<5>("Command7", 6840, 615),
                 // Lies beneath Command13, hidden by it.
                 {K::in<&View::again>,
-                 {.kind = ControlKind::Button,
-                  .name = "Command6",
-                  .text = "3&a",
-                  .place = Twips::rect(8040, 0, 615, 495),
-                  .font = largeFont,
-                  .accessibleName = "Exercise 3, second way in"}},
-                Frame::gotoButton<2>("Command5", 7440, 615),
+                 button("Command6", "3&a", Twips::rect(8040, 0, 615, 495), largeFont)
+                     .spoken("Exercise 3, second way in")},
+                Rows::gotoButton<2>("Command5", 7440, 615),
                 {K::in<&View::solution>,
-                 {.kind = ControlKind::Button,
-                  .name = "Command4",
-                  .text = "S&olution",
-                  .place = Twips::rect(1080, 0, 1095, 495),
-                  .font = buttonFont,
-                  .disabled = true}},
-                Frame::close("Cl&ose", Twips::rect(2160, 0, 1095, 495)),
+                 button("Command4", "S&olution", Twips::rect(1080, 0, 1095, 495), buttonFont)
+                     .disabledAtLoad()},
+                Rows::close("Cl&ose", Twips::rect(2160, 0, 1095, 495)),
                 {K::in<&View::next>,
-                 {.kind = ControlKind::Button,
-                  .name = "Command2",
-                  .text = "&Next",
-                  .place = Twips::rect(3600, 4560, 1215, 495),
-                  .font = buttonFont,
-                  .disabled = true}},
-                {K::in<&View::suffix>,
-                 {.kind = ControlKind::LineEdit,
-                  .name = "Text2",
-                  .place = Twips::rect(5160, 3840, 735, 495),
-                  .font = boxFont,
-                  .background = Colour::of(0xFFFFFF),
-                  .foreground = Colour::of(0x000000),
-                  .typed = true,
-                  .accessibleName = "Suffix"}},
+                 button("Command2", "&Next", Twips::rect(3600, 4560, 1215, 495), buttonFont)
+                     .disabledAtLoad()},
+                {K::in<&View::suffix>, box(ControlKind::LineEdit, "Text2",
+                                           Twips::rect(5160, 3840, 735, 495), Rows::boxFont)
+                                           .coloured(white, black)
+                                           .hungarianKeys()
+                                           .spoken("Suffix")},
                 {K::in<&View::start>,
-                 {.kind = ControlKind::Button,
-                  .name = "Command1",
-                  .text = "&Start",
-                  .place = Twips::rect(0, 0, 1095, 495),
-                  .font = buttonFont}},
+                 button("Command1", "&Start", Twips::rect(0, 0, 1095, 495), buttonFont)},
                 // Text2, in front, covers its last 15 twips.
-                {K::in<&View::word>,
-                 {.kind = ControlKind::AnswerLine,
-                  .name = "Text1",
-                  .place = Twips::rect(3120, 3840, 2055, 495),
-                  .font = boxFont,
-                  .alignment = Qt::AlignRight | Qt::AlignVCenter,
-                  .typed = true,
-                  .accessibleName = "Word to complete",
-                  .namedByContents = true}},
-                {K::in<&View::number>,
-                 {.kind = ControlKind::Label,
-                  .name = "Label7",
-                  .place = Twips::rect(120, 600, 375, 375),
-                  .font = arial}},
+                {K::in<&View::word>, box(ControlKind::AnswerLine, "Text1",
+                                         Twips::rect(3120, 3840, 2055, 495), Rows::boxFont)
+                                         .aligned(Qt::AlignRight | Qt::AlignVCenter)
+                                         .hungarianKeys()
+                                         .spokenWithContents("Word to complete")},
+                {K::in<&View::number>, label("Label7", {}, Twips::rect(120, 600, 375, 375), arial)},
                 {K::in<&View::suffixes>,
-                 {.kind = ControlKind::Label,
-                  .name = "Label3",
-                  .place = Twips::rect(480, 3840, 2175, 495),
-                  .font = largeFont,
-                  .background = Colour::of(0xCC9866),
-                  .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                  .border = true}},
-                Frame::legend("Label6", Twips::rect(840, 5400, 8295, 375),
-                              FrameTexts::legendSpaced(), {"MS Sans Serif", 12},
-                              Colour::of(0x0000FF), Colour::of(0xFFFFFF), true),
-                {K::in<&View::hint>,
-                 {.kind = ControlKind::Label,
-                  .name = "Label5",
-                  .text = " If you want to practise with an extended variant  of this exercise, "
-                          "click the \"Plus\" button:",
-                  .place = Twips::rect(6120, 3720, 3015, 1095),
-                  .font = buttonFont,
-                  .background = Colour::of(0xC0FFC0),
-                  .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                  .border = true}},
-                Frame::heading(4680, 120),
-                {K::in<&View::title>,
-                 {.kind = ControlKind::Label,
-                  .name = "Label2",
-                  .text = "Put in the correct  suffixes:",
-                  .place = Twips::rect(480, 600, 4095, 375),
-                  .font = arial}},
+                 label("Label3", {}, Twips::rect(480, 3840, 2175, 495), largeFont)
+                     .coloured(Colour::of(0xCC9866))
+                     .centredFramed()},
+                Rows::legend("Label6", Twips::rect(840, 5400, 8295, 375)),
+                Rows::hint(6120, 3015),
+                Rows::heading(4680, 120),
+                {K::in<&View::title>, label("Label2", "Put in the correct  suffixes:",
+                                            Twips::rect(480, 600, 4095, 375), arial)},
             },
         .tabOrder = {"Command1", "Text1", "Text2", "Command2", "Command3", "Command4", "Command5",
                      "Command6", "Command7", "Command8", "Command10", "Command9", "Command11",
                      "Text3", "Command14", "Command15", "Command13", "Command16"},
     };
 
-    auto view = std::make_unique<View>();
-    buildControls(client, table, *view, program.hungarianKeys());
-    connectGuarded(view->plus, &QPushButton::clicked, this, &z03d1::Command9_Click);
-    connectGuarded(view->again, &QPushButton::clicked, this, &z03d1::Command6_Click);
-    connectGuarded(view->solution, &QPushButton::clicked, this, &z03d1::Command4_Click);
-    connectGuarded(view->next, &QPushButton::clicked, this, &z03d1::Command2_Click);
-    setDefaultButton(view->next);
-    setAnswerBox(view->suffix);
-    connectGuarded(view->start, &QPushButton::clicked, this, &z03d1::Command1_Click);
-    m_view = std::move(view);
-    return *m_view;
+    View &view = buildView(client, table, m_view);
+    connectGuarded(view.again, &QPushButton::clicked, this, &z03d1::Command6_Click);
+    connectRun(view, *view.suffix);
+    return view;
 }
 
 void z03d1::unload()
@@ -238,75 +159,6 @@ void z03d1::felir()
     widget()->setWindowTitle(module1.msgtitle);
 }
 
-void z03d1::Command1_Click()
-{
-    View &view = *m_view;
-    view.next->setEnabled(true);
-    view.log->clear();
-    const FirstAttemptRun::Step first = m_run.start();
-    if (first.outcome != FirstAttemptRun::Outcome::NoRun)
-        module1.msgtitle = QStringLiteral("Velmor! ---  3. Lecke: %1").arg(m_run.bank() + 1);
-    if (!showDrawn(first))
-        return;
-    view.suffix->setFocus();
-    view.start->setEnabled(false);
-    view.next->setEnabled(true);
-    view.solution->setEnabled(true);
-}
-
-bool z03d1::showDrawn(const FirstAttemptRun::Step &step)
-{
-    switch (step.outcome) {
-    case FirstAttemptRun::Outcome::Next:
-        m_view->word->setText(step.prompt);
-        sayItem(QStringLiteral("Word: %1, with %2.").arg(step.prompt, spokenSet()));
-        return true;
-    case FirstAttemptRun::Outcome::RunComplete: {
-        if (!showRunComplete())
-            return false;
-        View &view = *m_view;
-        view.next->setEnabled(false);
-        view.solution->setEnabled(false);
-        offerRestart(*view.start);
-        return true;
-    }
-    case FirstAttemptRun::Outcome::WrongStaysInPlay:
-    case FirstAttemptRun::Outcome::NoRun:
-        return true;
-    }
-    return true;
-}
-
-void z03d1::Command2_Click()
-{
-    View &view = *m_view;
-    const FirstAttemptRun::Step step =
-        m_run.answer(trimSpaces(view.word->text()) + trimSpaces(view.suffix->text()));
-    if (step.outcome == FirstAttemptRun::Outcome::WrongStaysInPlay) {
-        showWrong();
-        return;
-    }
-    view.log->appendEntry(step.logEntry);
-    sayRight(step.logEntry);
-    view.word->clear();
-    // Emptied by a new text rather than clear(), which would keep every answer for undo.
-    view.suffix->setText(QString());
-    view.suffix->setFocus();
-    showDrawn(step);
-}
-
-void z03d1::Command4_Click()
-{
-    showSolution(m_run.key());
-}
-
-void z03d1::Command9_Click()
-{
-    Change();
-    m_run.setExtended();
-    plusChosen(*m_view->hint, *m_view->plus, *m_view->start);
-}
-
 void z03d1::switchExercise(int exercise)
 {
     if (!hosts(exercise))
@@ -338,15 +190,32 @@ void z03d1::fals()
     }
 }
 
-void z03d1::Change()
+void z03d1::runStarting(const FirstAttemptRun::Step &first)
 {
-    View &view = *m_view;
-    view.start->setEnabled(true);
-    view.start->setText(QStringLiteral("&Start"));
-    view.hint->show();
-    view.plus->show();
-    view.word->clear();
-    view.suffix->clear();
-    view.log->clear();
-    m_run.reset();
+    if (first.outcome != FirstAttemptRun::Outcome::NoRun)
+        module1.msgtitle = QStringLiteral("Velmor! ---  3. Lecke: %1").arg(m_run.bank() + 1);
+}
+
+void z03d1::showItem(const FirstAttemptRun::Step &step)
+{
+    m_view->word->setText(step.prompt);
+    sayItem(QStringLiteral("Word: %1, with %2.").arg(step.prompt, spokenSet()));
+}
+
+QString z03d1::answerText()
+{
+    return trimSpaces(m_view->word->text()) + trimSpaces(m_view->suffix->text());
+}
+
+void z03d1::clearAnswered()
+{
+    m_view->word->clear();
+    // Emptied by a new text rather than clear(), which would keep every answer for undo.
+    m_view->suffix->setText(QString());
+}
+
+void z03d1::clearItem()
+{
+    m_view->word->clear();
+    m_view->suffix->clear();
 }

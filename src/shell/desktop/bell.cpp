@@ -4,10 +4,6 @@
 
 #include <QApplication>
 
-Bell::Bell() = default;
-
-Bell::~Bell() = default;
-
 void Bell::ring()
 {
     if (!desktopAbilities().hasQtBell && m_soundTheme.playBell())

@@ -5,13 +5,9 @@
 #include "shell/desktop/soundtheme.h"
 
 // Qt's bell where the platform has one; where it has none (Wayland), the sound theme's bell.
+// Not copied: it keeps the one sound theme.
 class Bell {
 public:
-    Bell();
-    ~Bell();
-    Bell(const Bell &) = delete;
-    Bell &operator=(const Bell &) = delete;
-
     void ring();
 
 private:

@@ -4,12 +4,11 @@
 
 #include <memory>
 
+// Not copied: the context it opens is its own.
 class SoundTheme {
 public:
     SoundTheme();
     ~SoundTheme();
-    SoundTheme(const SoundTheme &) = delete;
-    SoundTheme &operator=(const SoundTheme &) = delete;
 
     // Plays the theme's "bell" event; false where the desktop has no sound theme to play it
     // (or this build does not reach it).

@@ -28,6 +28,112 @@ QColor Colour::resolved() const
     return QColor();
 }
 
+namespace {
+// A copy of a row with one change.
+template <class Change> ControlSpec changed(ControlSpec spec, Change change)
+{
+    change(spec);
+    return spec;
+}
+} // namespace
+
+ControlSpec ControlSpec::onBase() const
+{
+    return changed(*this, [](ControlSpec &s) { s.background = Colour::paletteBase(); });
+}
+ControlSpec ControlSpec::coloured(Colour back, Colour fore) const
+{
+    return changed(*this, [&](ControlSpec &s) {
+        s.background = back;
+        s.foreground = fore;
+    });
+}
+ControlSpec ControlSpec::inColour(Colour fore) const
+{
+    return changed(*this, [&](ControlSpec &s) { s.foreground = fore; });
+}
+ControlSpec ControlSpec::aligned(Qt::Alignment how) const
+{
+    return changed(*this, [&](ControlSpec &s) { s.alignment = how; });
+}
+ControlSpec ControlSpec::framed() const
+{
+    return changed(*this, [](ControlSpec &s) { s.border = true; });
+}
+ControlSpec ControlSpec::centredFramed() const
+{
+    return aligned(Qt::AlignHCenter | Qt::AlignTop).framed();
+}
+ControlSpec ControlSpec::hiddenAtLoad() const
+{
+    return changed(*this, [](ControlSpec &s) { s.hidden = true; });
+}
+ControlSpec ControlSpec::disabledAtLoad() const
+{
+    return changed(*this, [](ControlSpec &s) { s.disabled = true; });
+}
+ControlSpec ControlSpec::spoken(const QString &name) const
+{
+    return changed(*this, [&](ControlSpec &s) { s.accessibleName = name; });
+}
+ControlSpec ControlSpec::spokenWithContents(const QString &name) const
+{
+    return changed(spoken(name), [](ControlSpec &s) { s.namedByContents = true; });
+}
+ControlSpec ControlSpec::hungarianKeys() const
+{
+    return changed(*this, [](ControlSpec &s) { s.typed = true; });
+}
+ControlSpec ControlSpec::tabsOn() const
+{
+    return changed(*this, [](ControlSpec &s) { s.tabMovesOn = true; });
+}
+ControlSpec ControlSpec::severalLines() const
+{
+    return changed(*this, [](ControlSpec &s) { s.oneLine = false; });
+}
+ControlSpec ControlSpec::wrapping(QTextOption::WrapMode mode) const
+{
+    return changed(*this, [&](ControlSpec &s) { s.wrap = mode; });
+}
+ControlSpec ControlSpec::readOnlyText(bool keyboardSelects) const
+{
+    return changed(*this, [&](ControlSpec &s) {
+        s.readOnly = true;
+        s.keyboardSelects = keyboardSelects;
+    });
+}
+ControlSpec ControlSpec::pointer(Qt::CursorShape shape) const
+{
+    return changed(*this, [&](ControlSpec &s) { s.cursor = shape; });
+}
+ControlSpec ControlSpec::inside(const QString &holder) const
+{
+    return changed(*this, [&](ControlSpec &s) { s.in = holder; });
+}
+
+ControlSpec button(const QString &name, const QString &caption, const QRect &place, FontSpec font)
+{
+    return {
+        .kind = ControlKind::Button, .name = name, .text = caption, .place = place, .font = font};
+}
+ControlSpec label(const QString &name, const QString &text, const QRect &place, FontSpec font)
+{
+    return {.kind = ControlKind::Label, .name = name, .text = text, .place = place, .font = font};
+}
+ControlSpec panel(const QString &name, const QString &text, const QRect &place, FontSpec font)
+{
+    return {.kind = ControlKind::Panel, .name = name, .text = text, .place = place, .font = font};
+}
+ControlSpec image(const QString &name, const QRect &place, const QString &picture)
+{
+    return {.kind = ControlKind::Image, .name = name, .place = place, .picture = picture};
+}
+ControlSpec box(ControlKind kind, const QString &name, const QRect &place, FontSpec font)
+{
+    return {.kind = kind, .name = name, .place = place, .font = font};
+}
+
 void reportMisfit(const QWidget &control, const char *type)
 {
     qWarning("zirmo: the control %s is not the %s its window keeps it as",

@@ -91,7 +91,35 @@ struct ControlSpec {
     QString picture = {}; // resource of an image's picture or an animated button's
     std::optional<Qt::CursorShape> cursor = {};
     QString in = {}; // the panel or picture box that holds it; none: the client area
+
+    // Modifiers for a row made by one of the makers below, each on a copy:
+    // button("Command4", "S&olution", place, font).onBase().disabledAtLoad().
+    ControlSpec onBase() const; // the background is the palette's Base
+    ControlSpec coloured(Colour back, Colour fore = {}) const;
+    ControlSpec inColour(Colour fore) const;
+    ControlSpec aligned(Qt::Alignment how) const;
+    ControlSpec framed() const;
+    ControlSpec centredFramed() const; // centred at the top, in a border: captions and hints
+    ControlSpec hiddenAtLoad() const;
+    ControlSpec disabledAtLoad() const;
+    ControlSpec spoken(const QString &name) const;             // the accessible name
+    ControlSpec spokenWithContents(const QString &name) const; // namedByContents
+    ControlSpec hungarianKeys() const;                         // typed
+    ControlSpec tabsOn() const;                                // tabMovesOn
+    ControlSpec severalLines() const;                          // not oneLine
+    ControlSpec wrapping(QTextOption::WrapMode mode) const;
+    ControlSpec readOnlyText(bool keyboardSelects = false) const;
+    ControlSpec pointer(Qt::CursorShape shape) const;
+    ControlSpec inside(const QString &holder) const;
 };
+
+// Makers of the common rows: what every row of the kind names.
+ControlSpec button(const QString &name, const QString &caption, const QRect &place, FontSpec font);
+ControlSpec label(const QString &name, const QString &text, const QRect &place, FontSpec font);
+ControlSpec panel(const QString &name, const QString &text, const QRect &place, FontSpec font);
+ControlSpec image(const QString &name, const QRect &place, const QString &picture = {});
+// A text box of a kind: LineEdit, AnswerLine, AnswerBox, TextBox or LogBox.
+ControlSpec box(ControlKind kind, const QString &name, const QRect &place, FontSpec font);
 
 // Keeps a control that a row made in the window's view.
 template <class View> using Keep = void (*)(View &view, QWidget &control);

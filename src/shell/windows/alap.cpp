@@ -46,26 +46,23 @@ constexpr ExerciseLine exerciseLines[8] = {
 template <std::size_t exercise> ControlRow<MenuControls> exerciseButton()
 {
     const QString text = QString::fromUtf8(exerciseLines[exercise - 1].text);
-    return {&Kept<MenuControls>::at<&MenuControls::exercises, exercise - 1>,
-            {.kind = ControlKind::AnimatedButton,
-             .name = QStringLiteral("Button%1").arg(exercise),
-             .text = QStringLiteral("&%1").arg(exercise),
-             .place = Twips::rect(360, 1080 + 600 * int(exercise - 1), 1095, 510),
-             .font = {"Times New Roman", 14.25},
-             .background = Colour::of(0xE0E0E0),
-             .accessibleName = QStringLiteral("Exercise %1: %2").arg(exercise).arg(text),
-             .picture = QStringLiteral(":/writinghand.svg")}};
+    ControlSpec spec =
+        button(QStringLiteral("Button%1").arg(exercise), QStringLiteral("&%1").arg(exercise),
+               Twips::rect(360, 1080 + 600 * int(exercise - 1), 1095, 510),
+               {"Times New Roman", 14.25})
+            .coloured(Colour::of(0xE0E0E0))
+            .spoken(QStringLiteral("Exercise %1: %2").arg(exercise).arg(text));
+    spec.kind = ControlKind::AnimatedButton;
+    spec.picture = QStringLiteral(":/writinghand.svg");
+    return {&Kept<MenuControls>::at<&MenuControls::exercises, exercise - 1>, spec};
 }
 
 ControlRow<MenuControls> exerciseLabel(int exercise)
 {
     const ExerciseLine &line = exerciseLines[exercise - 1];
-    return {nullptr,
-            {.kind = ControlKind::Label,
-             .name = QString::fromUtf8(line.label),
-             .text = QString::fromUtf8(line.text),
-             .place = Twips::rect(1680, 1200 + 600 * (exercise - 1), line.width, line.height),
-             .font = {"MS Serif", 9.75}}};
+    return {nullptr, label(QString::fromUtf8(line.label), QString::fromUtf8(line.text),
+                           Twips::rect(1680, 1200 + 600 * (exercise - 1), line.width, line.height),
+                           {"MS Serif", 9.75})};
 }
 
 // Front to back as the menu has always stacked them (nothing overlaps, and a screen reader meets
@@ -93,21 +90,13 @@ const ControlTable<MenuControls> &controlTable()
                 exerciseLabel(1),
                 exerciseButton<1>(),
                 {&Kept<MenuControls>::in<&MenuControls::end>,
-                 {.kind = ControlKind::Button,
-                  .name = "Command1",
-                  .text = "&End",
-                  .place = Twips::rect(2280, 6000, 1215, 495),
-                  .font = {"MS Sans Serif", 12},
-                  .background = Colour::paletteBase(),
-                  .accessibleName = "End: quit Zirmo"}},
-                {nullptr,
-                 {.kind = ControlKind::Panel,
-                  .name = "Panel3D1",
-                  .text = "Choose an exercise and click the icon",
-                  .place = Twips::rect(360, 120, 5295, 750),
-                  .font = {"Times New Roman", 14.25},
-                  .background = Colour::of(0xC0C0C0),
-                  .foreground = Colour::of(0x008080)}},
+                 button("Command1", "&End", Twips::rect(2280, 6000, 1215, 495),
+                        {"MS Sans Serif", 12})
+                     .onBase()
+                     .spoken("End: quit Zirmo")},
+                {nullptr, panel("Panel3D1", "Choose an exercise and click the icon",
+                                Twips::rect(360, 120, 5295, 750), {"Times New Roman", 14.25})
+                              .coloured(Colour::of(0xC0C0C0), Colour::of(0x008080))},
             },
         // "&End" first, so it has the focus whenever the menu opens; the buttons last.
         .tabOrder = {"Command1", "Button1", "Button2", "Button3", "Button4", "Button5", "Button6",

@@ -18,6 +18,8 @@
 
 #include <utility>
 
+#include <utility>
+
 namespace FrameTexts {
 QString legend()
 {
@@ -58,9 +60,9 @@ constexpr int clientWidth = 9210;
 constexpr int clientHeight = 5880;
 } // namespace
 
-ExerciseForm::ExerciseForm(Program &program, const QString &name, const ExerciseFrameLayout &layout,
+ExerciseForm::ExerciseForm(Program &program, const QString &name, ExerciseFrameLayout layout,
                            FrameBehaviour behaviour)
-    : Form(program, name), m_layout(layout), m_behaviour(behaviour)
+    : Form(program, name), m_layout(std::move(layout)), m_behaviour(behaviour)
 {
 }
 
@@ -185,11 +187,16 @@ void ExerciseForm::opened(int exercise, OpenedFrom from)
         own->setEnabled(false);
 }
 
+QObject *ExerciseForm::keyFilter() const
+{
+    return program.hungarianKeys();
+}
+
 FormWidget *ExerciseForm::build()
 {
     auto *form = new FormWidget(name(), Twips::size(clientWidth, clientHeight));
     form->setWindowIcon(program.windowIcon());
-    form->setFont(m_layout.formFont);
+    form->setFont(windowFont("MS Sans Serif", m_layout.formPoints));
     setWindowBackground(*form->client(), m_layout.background);
     buildMenus(*form);
     connectFrame(buildExercise(*form->client()));

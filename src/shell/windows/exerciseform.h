@@ -8,23 +8,34 @@
 #include "shell/windows/form.h"
 
 #include <QColor>
-#include <QFont>
 #include <QRect>
 
 #include <array>
+#include <memory>
 #include <type_traits>
 
 class Announcer;
 class QAction;
 class QLabel;
 
+// The texts that the frames of the exercise windows show.
+namespace FrameTexts {
+QString legend();
+QString legendSpaced(); // with a leading space
+QString howToGap();     // one gap on show
+QString howToGaps();    // a text with several gaps
+QString howToChar();
+// The legend in words: each letter with the name of its key.
+QString legendSpoken();
+} // namespace FrameTexts
+
 // What differs between the frames of the four exercise windows, beside the frame's controls,
 // which each window's table places among its own (FrameRows).
 struct ExerciseFrameLayout {
     QColor background;
-    QFont formFont;
-    QString howToFirstPart;
-    QString aboutItem; // mnuAbout or mnuabout, as the window spells it
+    double formPoints = 8.25; // the window's font, MS Sans Serif
+    QString howToFirstPart = FrameTexts::howToGap();
+    QString aboutItem = QStringLiteral("mnuAbout"); // or mnuabout, as the window spells it
     // What the window asks, for a screen reader to say when the window becomes active.
     QString task = {};
     // What Start gives: "the first word", "the first gap".
@@ -58,7 +69,7 @@ struct FrameControls {
 class ExerciseForm : public Form {
     Q_OBJECT
 public:
-    ExerciseForm(Program &program, const QString &name, const ExerciseFrameLayout &layout,
+    ExerciseForm(Program &program, const QString &name, ExerciseFrameLayout layout,
                  FrameBehaviour behaviour = {});
 
     // The go-to button for an exercise (1 to 8), while the window is open.
@@ -83,8 +94,19 @@ protected:
 
     QWidget *client() const { return widget() ? widget()->client() : nullptr; }
 
+    // Makes a window's view from its table on the client area, the boxes that type through the
+    // key filter, and keeps it where the window holds its view while it is open.
+    template <class View>
+    View &buildView(QWidget &client, const ControlTable<View> &table, std::unique_ptr<View> &kept)
+    {
+        kept = std::make_unique<View>();
+        buildControls(client, table, *kept, keyFilter());
+        return *kept;
+    }
+
     // The box that "&Char" or "&How to..." gives the focus, where the frame's behaviour says so.
     void setAnswerBox(QWidget *box) { m_answerBox = box; }
+    QWidget *answerBox() const { return m_answerBox; }
     // The button that Enter clicks (none for nullptr).
     void setDefaultButton(QPushButton *button);
     // The common flow of the drills' answers. Each shows its box over the window and answers
@@ -109,6 +131,7 @@ protected:
     void plusChosen(QWidget &hint, QPushButton &plus, QPushButton &start);
 
 private:
+    QObject *keyFilter() const;
     FormWidget *build() final;
     void load() final;
     void buildMenus(FormWidget &form);
@@ -122,7 +145,7 @@ private:
     void announce(const QString &text);
     void describeTask();
 
-    const ExerciseFrameLayout &m_layout;
+    const ExerciseFrameLayout m_layout;
     const FrameBehaviour m_behaviour;
     // The frame's controls of the open window.
     std::array<QPointer<QPushButton>, 8> m_gotoButtons;
@@ -135,10 +158,14 @@ private:
     QString m_taskDetail; // beside the layout's task
 };
 
-namespace FrameTexts {
-// The legend in words: each letter with the name of its key.
-QString legendSpoken();
-} // namespace FrameTexts
+// The fonts and colours that the exercise windows' tables name again and again.
+namespace FrameLook {
+constexpr FontSpec buttonFont{"MS Sans Serif", 9.75};
+constexpr FontSpec largeFont{"MS Sans Serif", 13.5};
+constexpr FontSpec arial{"Arial", 12};
+constexpr Colour white = Colour::of(0xFFFFFF);
+constexpr Colour black = Colour::of(0x000000);
+} // namespace FrameLook
 
 // Rows of the frame's controls for a window's table: the look the frame gives them, with the
 // names and places of the window's table.
@@ -149,75 +176,46 @@ template <class View> struct FrameRows {
 
     static Row charButton(const char *name, const QRect &place)
     {
-        return {&K::template in<&FrameControls::charButton>,
-                {.kind = ControlKind::Button,
-                 .name = QString::fromLatin1(name),
-                 .text = QStringLiteral("&Char"),
-                 .place = place,
-                 .font = {"MS Sans Serif", 9.75},
-                 .accessibleName =
-                     QStringLiteral("Char: show or hide the keys of the accented letters")}};
+        return {
+            &K::template in<&FrameControls::charButton>,
+            button(QString::fromLatin1(name), QStringLiteral("&Char"), place, FrameLook::buttonFont)
+                .spoken(QStringLiteral("Char: show or hide the keys of the accented letters"))};
     }
     static Row legend(const char *name, const QRect &place, const QString &text, FontSpec font,
                       Colour foreground, Colour background, bool wordWrap)
     {
-        return {&K::template in<&FrameControls::legend>,
-                {.kind = ControlKind::Label,
-                 .name = QString::fromLatin1(name),
-                 .text = text,
-                 .place = place,
-                 .font = font,
-                 .background = background,
-                 .foreground = foreground,
-                 .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                 .border = true,
-                 .wordWrap = wordWrap,
-                 .hidden = true,
-                 .description = FrameTexts::legendSpoken()}};
+        ControlSpec spec = label(QString::fromLatin1(name), text, place, font)
+                               .coloured(background, foreground)
+                               .centredFramed()
+                               .hiddenAtLoad();
+        spec.wordWrap = wordWrap;
+        spec.description = FrameTexts::legendSpoken();
+        return {&K::template in<&FrameControls::legend>, spec};
     }
     // Label4, "Go to exercise:", at a left and top in twips.
     static Row heading(int left, int top, Colour foreground = {})
     {
         return {&K::template in<&FrameControls::heading>,
-                {.kind = ControlKind::Label,
-                 .name = QStringLiteral("Label4"),
-                 .text = QStringLiteral("Go to exercise:"),
-                 .place = Twips::rect(left, top, 2055, 375),
-                 .font = {"Arial", 12},
-                 .foreground = foreground,
-                 .alignment = Qt::AlignHCenter | Qt::AlignTop}};
+                label(QStringLiteral("Label4"), QStringLiteral("Go to exercise:"),
+                      Twips::rect(left, top, 2055, 375), FrameLook::arial)
+                    .inColour(foreground)
+                    .aligned(Qt::AlignHCenter | Qt::AlignTop)};
     }
     // The go-to button for an exercise, 1 to 8: "&1" to "&4" at top 0, "&5" to "&8" at 480.
     template <int exercise> static Row gotoButton(const char *name, int left, int width)
     {
         static_assert(exercise >= 1 && exercise <= 8);
         return {&K::template at<&FrameControls::gotoButtons, std::size_t(exercise - 1)>,
-                {.kind = ControlKind::Button,
-                 .name = QString::fromLatin1(name),
-                 .text = QStringLiteral("&%1").arg(exercise),
-                 .place = Twips::rect(left, exercise <= 4 ? 0 : 480, width, 495),
-                 .font = {"MS Sans Serif", 13.5},
-                 .background = Colour::paletteBase(),
-                 .accessibleName = QStringLiteral("Go to exercise %1").arg(exercise)}};
+                button(QString::fromLatin1(name), QStringLiteral("&%1").arg(exercise),
+                       Twips::rect(left, exercise <= 4 ? 0 : 480, width, 495), FrameLook::largeFont)
+                    .onBase()
+                    .spoken(QStringLiteral("Go to exercise %1").arg(exercise))};
     }
     static Row close(const QString &caption, const QRect &place)
     {
         return {&K::template in<&FrameControls::close>,
-                {.kind = ControlKind::Button,
-                 .name = QStringLiteral("Command3"),
-                 .text = caption,
-                 .place = place,
-                 .font = {"MS Sans Serif", 9.75},
-                 .background = Colour::paletteBase(),
-                 .accessibleName = QStringLiteral("Close: back to the main menu")}};
+                button(QStringLiteral("Command3"), caption, place, FrameLook::buttonFont)
+                    .onBase()
+                    .spoken(QStringLiteral("Close: back to the main menu"))};
     }
 };
-
-// The texts that the frames of the exercise windows show.
-namespace FrameTexts {
-QString legend();
-QString legendSpaced(); // with a leading space
-QString howToGap();     // one gap on show
-QString howToGaps();    // a text with several gaps
-QString howToChar();
-} // namespace FrameTexts

@@ -52,100 +52,58 @@ FormWidget *sobre::build()
     setWindowBackground(*form->client(), grey.resolved());
 
     using K = Kept<View>;
+    // The frames of the emblem's animation, hidden, below the panel.
+    const auto frame = [](const char *name, int left, const char *picture) {
+        return image(name, Twips::rect(left, 3000, 615, 495), picture).hiddenAtLoad();
+    };
     static const ControlTable<View> table{
         // Front to back, as the window stacks them; the panel's controls are placed in it.
         .rows =
             {
-                {K::in<&View::ok>,
-                 {.kind = ControlKind::Button,
-                  .name = "Command1",
-                  .text = "&OK",
-                  .place = Twips::rect(360, 2760, 855, 375),
-                  .font = {"MS Sans Serif", 9.75},
-                  .background = grey,
-                  .hidden = true}},
-                {K::at<&View::frames, 2>,
-                 {.kind = ControlKind::Image,
-                  .name = "Image5",
-                  .place = Twips::rect(1680, 3000, 615, 495),
-                  .hidden = true,
-                  .picture = ":/emblem-c.svg"}},
-                {K::at<&View::frames, 1>,
-                 {.kind = ControlKind::Image,
-                  .name = "Image4",
-                  .place = Twips::rect(960, 3000, 615, 495),
-                  .hidden = true,
-                  .picture = ":/emblem-b.svg"}},
-                {K::at<&View::frames, 0>,
-                 {.kind = ControlKind::Image,
-                  .name = "Image3",
-                  .place = Twips::rect(240, 3000, 615, 495),
-                  .hidden = true,
-                  .picture = ":/emblem-a.svg"}},
+                {K::in<&View::ok>, button("Command1", "&OK", Twips::rect(360, 2760, 855, 375),
+                                          {"MS Sans Serif", 9.75})
+                                       .coloured(grey)
+                                       .hiddenAtLoad()},
+                {K::at<&View::frames, 2>, frame("Image5", 1680, ":/emblem-c.svg")},
+                {K::at<&View::frames, 1>, frame("Image4", 960, ":/emblem-b.svg")},
+                {K::at<&View::frames, 0>, frame("Image3", 240, ":/emblem-a.svg")},
                 {nullptr,
-                 {.kind = ControlKind::Panel,
-                  .name = "SSPanel1",
-                  .place = Twips::rect(120, 120, 5175, 3135),
-                  .font = {"MS Sans Serif", 12},
-                  .background = grey}},
-                {K::in<&View::emblem>,
-                 {.kind = ControlKind::Image,
-                  .name = "Image1",
-                  .place = Twips::rect(4560, 120, 495, 495),
-                  .accessibleName = "Zirmo emblem",
-                  .in = "SSPanel1"}},
+                 panel("SSPanel1", {}, Twips::rect(120, 120, 5175, 3135), {"MS Sans Serif", 12})
+                     .coloured(grey)},
+                {K::in<&View::emblem>, image("Image1", Twips::rect(4560, 120, 495, 495))
+                                           .spoken("Zirmo emblem")
+                                           .inside("SSPanel1")},
                 {K::in<&View::notepad>,
-                 {.kind = ControlKind::Image,
-                  .name = "Image2",
-                  .place = Twips::rect(4680, 2640, 360, 360),
-                  .accessibleName = "More information about Zirmo",
-                  .picture = ":/notepad.svg",
-                  .cursor = Qt::ArrowCursor,
-                  .in = "SSPanel1"}},
+                 image("Image2", Twips::rect(4680, 2640, 360, 360), ":/notepad.svg")
+                     .spoken("More information about Zirmo")
+                     .pointer(Qt::ArrowCursor)
+                     .inside("SSPanel1")},
                 {nullptr,
-                 {.kind = ControlKind::Label,
-                  .name = "Label6",
-                  .text = "For more information click here:",
-                  .place = Twips::rect(1920, 2760, 2775, 255),
-                  .font = {"Times New Roman", 9.75, false, true},
-                  .foreground = black,
-                  .in = "SSPanel1"}},
+                 label("Label6", "For more information click here:",
+                       Twips::rect(1920, 2760, 2775, 255), {"Times New Roman", 9.75, false, true})
+                     .inColour(black)
+                     .inside("SSPanel1")},
+                {nullptr, label("Label4", "The Zirmo authors\nPécs, 2026",
+                                Twips::rect(360, 2040, 1455, 615), {"Times New Roman", 9, false})
+                              .inColour(black)
+                              .inside("SSPanel1")},
                 {nullptr,
-                 {.kind = ControlKind::Label,
-                  .name = "Label4",
-                  .text = "The Zirmo authors\nPécs, 2026",
-                  .place = Twips::rect(360, 2040, 1455, 615),
-                  .font = {"Times New Roman", 9, false},
-                  .foreground = black,
-                  .in = "SSPanel1"}},
-                {nullptr,
-                 {.kind = ControlKind::Label,
-                  .name = "Label1",
-                  .text = "On the basis of the book: Kertavo  ",
-                  .place = Twips::rect(360, 1680, 3975, 255),
-                  .font = {"Times New Roman", 9, false, true},
-                  .in = "SSPanel1"}},
+                 label("Label1", "On the basis of the book: Kertavo  ",
+                       Twips::rect(360, 1680, 3975, 255), {"Times New Roman", 9, false, true})
+                     .inside("SSPanel1")},
                 // 120 twips wider than designed, about the same centre: "Hungarian as a foreign
                 // language)" then fits on one line and the caption keeps to two lines in its
                 // height.
                 {nullptr,
-                 {.kind = ControlKind::Label,
-                  .name = "Label5",
-                  .text = "(Magyar mint idegen nyelv     Hungarian as a foreign language)",
-                  .place = Twips::rect(1020, 960, 3255, 615),
-                  .font = {"Times New Roman", 12, false},
-                  .foreground = black,
-                  .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                  .in = "SSPanel1"}},
-                {nullptr,
-                 {.kind = ControlKind::Panel,
-                  .name = "SSPanel2",
-                  .text = "Z I R M O !",
-                  .place = Twips::rect(1200, 480, 2655, 495),
-                  .font = {"Times New Roman", 18},
-                  .background = grey,
-                  .foreground = black,
-                  .in = "SSPanel1"}},
+                 label("Label5", "(Magyar mint idegen nyelv     Hungarian as a foreign language)",
+                       Twips::rect(1020, 960, 3255, 615), {"Times New Roman", 12, false})
+                     .inColour(black)
+                     .aligned(Qt::AlignHCenter | Qt::AlignTop)
+                     .inside("SSPanel1")},
+                {nullptr, panel("SSPanel2", "Z I R M O !", Twips::rect(1200, 480, 2655, 495),
+                                {"Times New Roman", 18})
+                              .coloured(grey, black)
+                              .inside("SSPanel1")},
             },
         .tabOrder = {},
     };
