@@ -303,6 +303,18 @@ void PiecesTest::caretGoesToTheEndOnFocus()
     giveFocus(*box);
     QTest::keyClick(box, Qt::Key_X);
     QCOMPARE(box->toPlainText(), QStringLiteral("asztalx"));
+
+    // A plain one-line box selects its text on Tab as Qt's does, only after the news.
+    auto *suffix = new SpokenLineEdit(&window);
+    suffix->setText(QStringLiteral("ban"));
+    giveFocus(*suffix);
+    QVERIFY(!suffix->hasSelectedText());
+    QCoreApplication::processEvents();
+    QCOMPARE(suffix->selectedText(), QStringLiteral("ban"));
+    suffix->deselect();
+    giveFocus(*suffix);
+    QTest::keyClick(suffix, Qt::Key_X); // typed at once, it replaces the text all the same
+    QCOMPARE(suffix->text(), QStringLiteral("x"));
 }
 
 void PiecesTest::logKeepsItsNewestLineInView()
