@@ -228,16 +228,18 @@ void KeyboardWalkTest::everyMoveLeavesTheKeyboardWithTheWindowBroughtUp()
     Walk walk(keys);
 
     const auto alt = [&keys](char key) { return [&keys, key] { keys.accessKey(key); }; };
+    const auto opensMenu = [&keys](char key) { return [&keys, key] { keys.openMenu(key); }; };
     const auto press = [&keys](Qt::Key key) { return [&keys, key] { keys.press(key); }; };
     const auto menu = [&](const QString &what, char menuKey, char entry, const QString &window) {
-        walk.add({what + QStringLiteral(" (the menu)"), alt(menuKey), QStringLiteral("menu")});
+        walk.add(
+            {what + QStringLiteral(" (the menu)"), opensMenu(menuKey), QStringLiteral("menu")});
         walk.add({what, press(DesktopKeyboard::keyOf(entry)), window});
     };
     // Where no window can be kept on top, On Top is disabled and the menu is left with Escape.
     const auto onTop = [&](const QString &what) {
         if (desktopAbilities().keepsWindowsOnTop)
             return menu(what, 'o', 't', QStringLiteral("z03d4"));
-        walk.add({what + QStringLiteral(" (the menu)"), alt('o'), QStringLiteral("menu")});
+        walk.add({what + QStringLiteral(" (the menu)"), opensMenu('o'), QStringLiteral("menu")});
         walk.add({what, press(Qt::Key_Escape), QStringLiteral("z03d4")});
     };
     const QString mainMenu = QStringLiteral("alap");

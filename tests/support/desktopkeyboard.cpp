@@ -1,5 +1,6 @@
 #include "desktopkeyboard.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QEvent>
 #include <QGuiApplication>
@@ -84,14 +85,15 @@ KeySym keySymOf(Qt::Key key)
 
 // Keys go in one at a time from a timer, at a person's pace, while the program's event loop runs.
 // A key is let go only once the program has had its press, and a moment later, as a person sees
-// the press answered: weston dismisses a menu whose opening key was let go before the program
-// asked for the menu, which a machine held back for a moment would otherwise do.
-void DesktopKeyboard::sendKey(unsigned long sym, bool down, int holdMs)
+// the press answered. weston dismisses a menu whose opening key was let go before the program
+// asked for the menu, which a machine held back for a moment would otherwise do: a key that opens
+// a menu is held until the menu shows.
+void DesktopKeyboard::sendKey(unsigned long sym, bool down, int holdMs, Answered answered)
 {
     const KeyCode code = XKeysymToKeycode(m_x->keys, KeySym(sym));
     if (code == 0)
         return;
-    m_queue.append({code, down, holdMs});
+    m_queue.append({code, down, holdMs, answered});
     if (!m_pace.isActive())
         m_pace.start(0);
 }
@@ -100,12 +102,16 @@ void DesktopKeyboard::sendNext()
 {
     if (m_queue.isEmpty())
         return;
-    if (m_pressPending && !m_pressWatch.seen && !m_pressWait.hasExpired()) {
+    const bool answered = m_pendingAnswer == Answered::ByAMenu
+                              ? QApplication::activePopupWidget() != nullptr
+                              : m_pressWatch.seen;
+    if (m_pressPending && !answered && !m_pressWait.hasExpired()) {
         m_pace.start(5);
         return;
     }
     const QueuedKey key = m_queue.takeFirst();
     m_pressPending = key.down;
+    m_pendingAnswer = key.answered;
     m_pressWatch.seen = false;
     // Within the desktop's delay before a held key repeats (Qt's Wayland client repeats after
     // 400 ms, the X server after 660 ms).
@@ -116,7 +122,8 @@ void DesktopKeyboard::sendNext()
         m_pace.start(key.holdMs);
 }
 
-void DesktopKeyboard::sendChord(unsigned long sym, bool shift, Qt::KeyboardModifiers modifiers)
+void DesktopKeyboard::sendChord(unsigned long sym, bool shift, Qt::KeyboardModifiers modifiers,
+                                Answered answered)
 {
     if (shift || modifiers & Qt::ShiftModifier)
         sendKey(XK_Shift_L, true);
@@ -124,7 +131,7 @@ void DesktopKeyboard::sendChord(unsigned long sym, bool shift, Qt::KeyboardModif
         sendKey(XK_Control_L, true);
     if (modifiers & Qt::AltModifier)
         sendKey(XK_Alt_L, true);
-    sendKey(sym, true, 80);
+    sendKey(sym, true, 80, answered);
     sendKey(sym, false);
     if (modifiers & Qt::AltModifier)
         sendKey(XK_Alt_L, false);
@@ -201,6 +208,12 @@ void DesktopKeyboard::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 void DesktopKeyboard::accessKey(char key)
 {
     press(keyOf(key), Qt::AltModifier);
+}
+
+void DesktopKeyboard::openMenu(char key)
+{
+    if (m_x)
+        sendChord(keySymOf(keyOf(key)), false, Qt::AltModifier, Answered::ByAMenu);
 }
 
 void DesktopKeyboard::type(const QString &text)
@@ -294,6 +307,8 @@ DesktopKeyboard::~DesktopKeyboard() = default;
 void DesktopKeyboard::press(Qt::Key, Qt::KeyboardModifiers) {}
 
 void DesktopKeyboard::accessKey(char) {}
+
+void DesktopKeyboard::openMenu(char) {}
 
 void DesktopKeyboard::type(const QString &) {}
 

@@ -27,6 +27,9 @@ public:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Alt with a letter or digit: an access key.
     void accessKey(char key);
+    // An access key that opens a menu, let go once the menu shows, as a person holds it until the
+    // menu drops down.
+    void openMenu(char key);
     static Qt::Key keyOf(char letterOrDigit);
     // Each character of a text by the key of a US keyboard that gives it, with Shift where needed.
     void type(const QString &text);
@@ -44,8 +47,11 @@ public:
     QString titleOf(WId window) const;
 
 private:
-    void sendKey(unsigned long sym, bool down, int holdMs = 15);
-    void sendChord(unsigned long sym, bool shift, Qt::KeyboardModifiers modifiers);
+    enum class Answered { ByThePress, ByAMenu };
+    void sendKey(unsigned long sym, bool down, int holdMs = 15,
+                 Answered answered = Answered::ByThePress);
+    void sendChord(unsigned long sym, bool shift, Qt::KeyboardModifiers modifiers,
+                   Answered answered = Answered::ByThePress);
     void sendNext();
 
     struct Displays;
@@ -54,6 +60,7 @@ private:
         unsigned char code;
         bool down;
         int holdMs; // before the next key
+        Answered answered;
     };
     QList<QueuedKey> m_queue;
     QTimer m_pace;
@@ -63,6 +70,7 @@ private:
         bool seen = false;
     } m_pressWatch;
     bool m_pressPending = false;
+    Answered m_pendingAnswer = Answered::ByThePress;
     QDeadlineTimer m_pressWait;
     QString m_unavailable;
 };
