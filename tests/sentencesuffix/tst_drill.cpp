@@ -876,8 +876,8 @@ void SentenceSuffixDrillTest::layoutAndKeyboard()
         learner.stem()->moveCursor(QTextCursor::Start);
         stem->setFocus(reason);
         QVERIFY(stem->hasFocus());
-        QCoreApplication::processEvents(); // the caret moves once the focus has been reported
-        QVERIFY(learner.stem()->textCursor().atEnd());
+        // The caret moves once the focus has been reported.
+        QTRY_VERIFY(learner.stem()->textCursor().atEnd());
         QVERIFY(!learner.stem()->textCursor().hasSelection());
     }
     // Typed keys become Hungarian letters in both answer boxes, nowhere else.

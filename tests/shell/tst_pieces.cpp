@@ -283,15 +283,14 @@ void PiecesTest::caretGoesToTheEndOnFocus()
     giveFocus(*box);
     QCOMPARE(caretAtTheNews, 0);
     QCOMPARE(focusSignals, 1);
-    QCoreApplication::processEvents();
-    QCOMPARE(box->textCursor().position(), 6);
+    // Once the event loop has turned: a desktop theme's event loop may take more than one turn.
+    QTRY_COMPARE(box->textCursor().position(), 6);
     disconnect(news);
 
     line->setText(QStringLiteral("ablak"));
     line->setCursorPosition(0);
     giveFocus(*line);
-    QCoreApplication::processEvents();
-    QCOMPARE(line->cursorPosition(), 5);
+    QTRY_COMPARE(line->cursorPosition(), 5);
     QVERIFY(!line->hasSelectedText());
 
     // A key typed at once, before the event loop has turned, still lands at the end.
@@ -309,8 +308,7 @@ void PiecesTest::caretGoesToTheEndOnFocus()
     suffix->setText(QStringLiteral("ban"));
     giveFocus(*suffix);
     QVERIFY(!suffix->hasSelectedText());
-    QCoreApplication::processEvents();
-    QCOMPARE(suffix->selectedText(), QStringLiteral("ban"));
+    QTRY_COMPARE(suffix->selectedText(), QStringLiteral("ban"));
     suffix->deselect();
     giveFocus(*suffix);
     QTest::keyClick(suffix, Qt::Key_X); // typed at once, it replaces the text all the same
