@@ -49,10 +49,15 @@ FirstAttemptRun::Rules runRules()
 {
     // The log writes the number in words with its noun.
     FirstAttemptRun::Bank bank{{}, {}, {}, int(standardCount)};
+    bank.prompts.reserve(items.size());
+    bank.keys.reserve(items.size());
+    bank.entries.reserve(items.size());
     for (const Item &item : items) {
-        bank.prompts.push_back(item.numeral.toString());
-        bank.keys.push_back(item.key.toString());
-        bank.entries.push_back(item.key.toString() + u' ' + item.noun.toString());
+        bank.prompts.push_back(FirstAttemptRun::Bank::tableText(item.numeral));
+        bank.keys.push_back(FirstAttemptRun::Bank::tableText(item.key));
+        QString entry;
+        entry.reserve(item.key.size() + 1 + item.noun.size());
+        bank.entries.push_back(entry.append(item.key).append(u' ').append(item.noun));
     }
     return {.banks = {std::move(bank)}, .keyOfLastDraw = false, .refillOnLoad = true};
 }

@@ -133,10 +133,13 @@ FirstAttemptRun::Bank runBank(const std::array<Item, N> &items, std::size_t stan
 {
     // The log writes the word as the learner completed it.
     FirstAttemptRun::Bank bank{{}, {}, {}, int(standard)};
+    bank.prompts.reserve(items.size());
+    bank.keys.reserve(items.size());
+    bank.entries.reserve(items.size());
     for (const Item &item : items) {
-        bank.prompts.push_back(item.prompt.toString());
-        bank.keys.push_back(item.key.toString());
-        bank.entries.push_back(item.key.toString());
+        bank.prompts.push_back(FirstAttemptRun::Bank::tableText(item.prompt));
+        bank.keys.push_back(FirstAttemptRun::Bank::tableText(item.key));
+        bank.entries.push_back(bank.keys.back());
     }
     return bank;
 }

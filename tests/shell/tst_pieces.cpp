@@ -40,6 +40,7 @@ private Q_SLOTS:
     void logKeepsItsNewestLineInView();
     void messagesShareTheirCachedPictures();
     void tableStacksFrontToBackAndChainsByName();
+    void tableRowsOfOnePictureShareItsIcon();
     void windowFontAsksForTheFaceTheSubstitutionFinds_data();
     void windowFontAsksForTheFaceTheSubstitutionFinds();
 };
@@ -400,6 +401,38 @@ void PiecesTest::tableStacksFrontToBackAndChainsByName()
     QCOMPARE(nextByTab(view.box), view.button);
     QCOMPARE(nextByTab(view.button), view.second);
     QCOMPARE(nextByTab(view.second), view.box);
+}
+
+// Buttons of one window that show one picture share one icon, and so the pixmap it draws at
+// their size, as the main menu's eight writing hands do; another picture has an icon of its own.
+void PiecesTest::tableRowsOfOnePictureShareItsIcon()
+{
+    struct View {
+        std::array<QPushButton *, 3> buttons{};
+    };
+    using K = Kept<View>;
+    const auto row = [](const char *name, int top, const char *picture) {
+        return ControlSpec{.kind = ControlKind::AnimatedButton,
+                           .name = name,
+                           .text = "&1",
+                           .place = QRect(0, top, 60, 30),
+                           .picture = picture};
+    };
+    const ControlTable<View> table{
+        .rows = {{K::at<&View::buttons, 0>, row("first", 0, ":/writinghand.svg")},
+                 {K::at<&View::buttons, 1>, row("second", 30, ":/writinghand.svg")},
+                 {K::at<&View::buttons, 2>, row("other", 60, ":/notepad.svg")}},
+        .tabOrder = {},
+    };
+    QWidget client;
+    View view;
+    buildControls(client, table, view);
+    for (const QPushButton *button : view.buttons) {
+        QVERIFY2(button && !button->icon().isNull(), "a row's button shows no picture");
+    }
+    QCOMPARE(view.buttons[1]->icon().cacheKey(), view.buttons[0]->icon().cacheKey());
+    QVERIFY2(view.buttons[2]->icon().cacheKey() != view.buttons[0]->icon().cacheKey(),
+             "two pictures share one icon");
 }
 
 void PiecesTest::windowFontAsksForTheFaceTheSubstitutionFinds_data()

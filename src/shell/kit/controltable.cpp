@@ -170,7 +170,19 @@ void setTextBox(QPlainTextEdit &box, const ControlSpec &spec)
         box.setPlainText(spec.text);
 }
 
-QWidget *makeWidget(QWidget &parent, const ControlSpec &spec)
+// The icons of one build by resource: the rows that name one picture share it, and so the pixmap
+// that it draws at their size.
+using Icons = QHash<QString, QIcon>;
+
+QIcon sharedIcon(Icons &icons, const QString &resource)
+{
+    auto found = icons.constFind(resource);
+    if (found == icons.constEnd())
+        found = icons.insert(resource, QIcon(resource));
+    return *found;
+}
+
+QWidget *makeWidget(QWidget &parent, const ControlSpec &spec, Icons &icons)
 {
     switch (spec.kind) {
     case ControlKind::Button: {
@@ -179,7 +191,7 @@ QWidget *makeWidget(QWidget &parent, const ControlSpec &spec)
         return button;
     }
     case ControlKind::AnimatedButton:
-        return new AniPushButton(spec.text, QIcon(spec.picture), &parent);
+        return new AniPushButton(spec.text, sharedIcon(icons, spec.picture), &parent);
     case ControlKind::Label: {
         auto *label = new QLabel(spec.text, &parent);
         label->setTextFormat(Qt::PlainText);
@@ -287,13 +299,19 @@ void setLook(QWidget &control, const ControlSpec &spec, QObject *keyFilter)
     if (spec.hidden)
         control.hide();
 }
+
+QWidget *makeControl(QWidget &parent, const ControlSpec &spec, QObject *keyFilter, Icons &icons)
+{
+    QWidget *control = makeWidget(parent, spec, icons);
+    setLook(*control, spec, keyFilter);
+    return control;
+}
 } // namespace
 
 QWidget *makeControl(QWidget &parent, const ControlSpec &spec, QObject *keyFilter)
 {
-    QWidget *control = makeWidget(parent, spec);
-    setLook(*control, spec, keyFilter);
-    return control;
+    Icons icons;
+    return makeControl(parent, spec, keyFilter, icons);
 }
 
 std::vector<QWidget *> buildControls(QWidget &client, std::span<const ControlSpec *const> table,
@@ -301,6 +319,7 @@ std::vector<QWidget *> buildControls(QWidget &client, std::span<const ControlSpe
 {
     // Names are looked up only here, while the window is built.
     QHash<QString, QWidget *> byName;
+    Icons icons;
     std::vector<QWidget *> made;
     made.reserve(table.size());
     for (const ControlSpec *spec : table) {
@@ -311,7 +330,7 @@ std::vector<QWidget *> buildControls(QWidget &client, std::span<const ControlSpe
             if (!parent)
                 parent = &client;
         }
-        QWidget *control = makeControl(*parent, *spec, keyFilter);
+        QWidget *control = makeControl(*parent, *spec, keyFilter, icons);
         Q_ASSERT_X(!byName.contains(spec->name), "buildControls", "two rows of one name");
         byName.insert(spec->name, control);
         made.push_back(control);

@@ -3,6 +3,7 @@
 // The run shared by the drills whose items leave play when answered right at once.
 
 #include <QString>
+#include <QStringView>
 
 #include <vector>
 
@@ -19,6 +20,12 @@ class FirstAttemptRun {
 public:
     // The material of one exercise, index for index.
     struct Bank {
+        // A text of a constant table as it stands, without a copy: the table outlives every run.
+        static QString tableText(QStringView text)
+        {
+            return QString::fromRawData(text.data(), text.size());
+        }
+
         std::vector<QString> prompts; // what the window shows of an item
         std::vector<QString> keys;
         std::vector<QString> entries; // what the log writes of an item answered right
