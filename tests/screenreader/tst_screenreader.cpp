@@ -4,6 +4,7 @@
 #include "testmain.h"
 
 #include "app/zirmo.h"
+#include "sentencesuffix/sentencebanks.h"
 #include "shell/windows/alap.h"
 #include "wordsuffix/wordbanks.h"
 
@@ -159,6 +160,53 @@ void ScreenReaderTest::spokenAfterKeys_data()
                                                  {QStringLiteral("Alt+C"),
                                                   QStringLiteral("á, apostrophe; é, semicolon")}}
                             << QString() << false;
+    // One item of each of the other exercises by ear: the first item after Start, answered right
+    // by its suffix alone, and the right answer heard with what the log got.
+    const auto wordAnsweredRight = [](int exercise, const WordBanks::Item &item) {
+        const QString prompt = item.prompt.toString();
+        const QString key = item.key.toString();
+        QTest::newRow(qPrintable(QStringLiteral("exercise %1, right").arg(exercise)))
+            << QList<ListenStep>{{QStringLiteral("Alt+%1").arg(exercise),
+                                  QStringLiteral("3. lecke: %1.").arg(exercise)},
+                                 {QStringLiteral("Alt+S"),
+                                  QStringLiteral("Word: %1, with ").arg(prompt)},
+                                 {usKeys(key.mid(prompt.size())) + QStringLiteral(" Return"),
+                                  QStringLiteral("Right: %1. Word: ").arg(key)}}
+            << QString() << false;
+    };
+    wordAnsweredRight(2, WordBanks::on.at(0));
+    wordAnsweredRight(3, WordBanks::tar.at(0));
+    // The keys that make the stem box and the gap hold the key together: the suffix in the gap,
+    // or, where the suffix lengthens the stem's last vowel, the stem box mended and the rest
+    // typed there (the two boxes are read joined).
+    const auto mending = [](const QString &stem, const QString &key) {
+        qsizetype kept = 0;
+        while (kept < stem.size() && kept < key.size() && stem[kept] == key[kept])
+            ++kept;
+        if (kept == stem.size())
+            return usKeys(key.mid(kept));
+        QString keys = QStringLiteral("Shift+Tab");
+        for (qsizetype i = kept; i < stem.size(); ++i)
+            keys += QStringLiteral(" BackSpace");
+        return keys + u' ' + usKeys(key.mid(kept));
+    };
+    const auto sentenceAnsweredRight = [&mending](int exercise, int item) {
+        const SentenceBanks::Item &sentence = SentenceBanks::sentences.at(std::size_t(item));
+        const QString stem = sentence.stem.toString();
+        const QString key = sentence.key.toString();
+        QTest::newRow(qPrintable(QStringLiteral("exercise %1, right").arg(exercise)))
+            << QList<ListenStep>{{QStringLiteral("Alt+%1").arg(exercise),
+                                  QStringLiteral("3. lecke: %1.").arg(exercise)},
+                                 {QStringLiteral("Alt+S"),
+                                  stem + QStringLiteral(", gap, ") + sentence.end.toString()},
+                                 {mending(stem, key) + QStringLiteral(" Return"),
+                                  QStringLiteral("Right: %1").arg(key)}}
+            << QString() << false;
+    };
+    for (const SentenceBanks::ExerciseRanges &ranges : SentenceBanks::ranges) {
+        if (ranges.exercise != 4)
+            sentenceAnsweredRight(ranges.exercise, ranges.standard.lo);
+    }
     QTest::newRow("sentence, wrong and right")
         << QList<ListenStep>{{QStringLiteral("Alt+4"), QStringLiteral("3. lecke: 4. frame")},
                              {QStringLiteral("Alt+S"),
