@@ -160,52 +160,49 @@ void ScreenReaderTest::spokenAfterKeys_data()
                                                  {QStringLiteral("Alt+C"),
                                                   QStringLiteral("á, apostrophe; é, semicolon")}}
                             << QString() << false;
-    // One item of each of the other exercises by ear: the first item after Start, answered right
-    // by its suffix alone, and the right answer heard with what the log got.
-    const auto wordAnsweredRight = [](int exercise, const WordBanks::Item &item) {
-        const QString prompt = item.prompt.toString();
-        const QString key = item.key.toString();
+    // One item of each of the other exercises by ear: the first item after Start, answered right,
+    // and the right answer heard with what the log got.
+    const auto answeredRight = [](int exercise, const QString &item, const QString &keys,
+                                  const QString &logged) {
         QTest::newRow(qPrintable(QStringLiteral("exercise %1, right").arg(exercise)))
             << QList<ListenStep>{{QStringLiteral("Alt+%1").arg(exercise),
                                   QStringLiteral("3. lecke: %1.").arg(exercise)},
-                                 {QStringLiteral("Alt+S"),
-                                  QStringLiteral("Word: %1, with ").arg(prompt)},
-                                 {usKeys(key.mid(prompt.size())) + QStringLiteral(" Return"),
-                                  QStringLiteral("Right: %1. Word: ").arg(key)}}
+                                 {QStringLiteral("Alt+S"), item},
+                                 {keys + QStringLiteral(" Return"),
+                                  QStringLiteral("Right: ") + logged}}
             << QString() << false;
     };
-    wordAnsweredRight(2, WordBanks::on.at(0));
-    wordAnsweredRight(3, WordBanks::tar.at(0));
-    // The keys that make the stem box and the gap hold the key together: the suffix in the gap,
-    // or, where the suffix lengthens the stem's last vowel, the stem box mended and the rest
-    // typed there (the two boxes are read joined).
-    const auto mending = [](const QString &stem, const QString &key) {
+    // The keys that make the boxes hold the key together: the suffix after what they show, or,
+    // where the suffix changes the end of the stem (a lengthened last vowel), the stem mended
+    // (Shift+Tab from the gap to the stem box of z03d4) and the rest typed there: its two boxes
+    // are read joined.
+    const auto completing = [](const QString &shown, const QString &key) {
         qsizetype kept = 0;
-        while (kept < stem.size() && kept < key.size() && stem[kept] == key[kept])
+        while (kept < shown.size() && kept < key.size() && shown[kept] == key[kept])
             ++kept;
-        if (kept == stem.size())
+        if (kept == shown.size())
             return usKeys(key.mid(kept));
         QString keys = QStringLiteral("Shift+Tab");
-        for (qsizetype i = kept; i < stem.size(); ++i)
+        for (qsizetype i = kept; i < shown.size(); ++i)
             keys += QStringLiteral(" BackSpace");
         return keys + u' ' + usKeys(key.mid(kept));
     };
-    const auto sentenceAnsweredRight = [&mending](int exercise, int item) {
-        const SentenceBanks::Item &sentence = SentenceBanks::sentences.at(std::size_t(item));
+    for (const auto &[exercise, bank] :
+         {std::pair{2, &WordBanks::on.at(0)}, std::pair{3, &WordBanks::tar.at(0)}}) {
+        const QString prompt = bank->prompt.toString();
+        const QString key = bank->key.toString();
+        answeredRight(exercise, QStringLiteral("Word: %1, with ").arg(prompt),
+                      completing(prompt, key), key + QStringLiteral(". Word: "));
+    }
+    for (const SentenceBanks::ExerciseRanges &ranges : SentenceBanks::ranges) {
+        if (ranges.exercise == 4)
+            continue; // walked below, with a wrong answer first
+        const SentenceBanks::Item &sentence =
+            SentenceBanks::sentences.at(std::size_t(ranges.standard.lo));
         const QString stem = sentence.stem.toString();
         const QString key = sentence.key.toString();
-        QTest::newRow(qPrintable(QStringLiteral("exercise %1, right").arg(exercise)))
-            << QList<ListenStep>{{QStringLiteral("Alt+%1").arg(exercise),
-                                  QStringLiteral("3. lecke: %1.").arg(exercise)},
-                                 {QStringLiteral("Alt+S"),
-                                  stem + QStringLiteral(", gap, ") + sentence.end.toString()},
-                                 {mending(stem, key) + QStringLiteral(" Return"),
-                                  QStringLiteral("Right: %1").arg(key)}}
-            << QString() << false;
-    };
-    for (const SentenceBanks::ExerciseRanges &ranges : SentenceBanks::ranges) {
-        if (ranges.exercise != 4)
-            sentenceAnsweredRight(ranges.exercise, ranges.standard.lo);
+        answeredRight(ranges.exercise, stem + QStringLiteral(", gap, ") + sentence.end.toString(),
+                      completing(stem, key), key);
     }
     QTest::newRow("sentence, wrong and right")
         << QList<ListenStep>{{QStringLiteral("Alt+4"), QStringLiteral("3. lecke: 4. frame")},

@@ -86,43 +86,34 @@ void AnswerBox::insertFromMimeData(const QMimeData *source)
     insertPlainText(text);
 }
 
-void AnswerLine::focusInEvent(QFocusEvent *event)
+bool SpokenLineEdit::movesAfterFocus(Qt::FocusReason reason) const
 {
-    QFocusEvent reported = AfterFocus::reported(*event);
-    QLineEdit::focusInEvent(&reported);
-    m_caret.focused(*this, *event);
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
 }
 
-void AnswerLine::keyPressEvent(QKeyEvent *event)
+void SpokenLineEdit::moveAfterFocus()
 {
-    m_caret.place();
-    QLineEdit::keyPressEvent(event);
-}
-
-void AnswerLine::inputMethodEvent(QInputMethodEvent *event)
-{
-    m_caret.place();
-    QLineEdit::inputMethodEvent(event);
+    if (!hasSelectedText())
+        selectAll();
 }
 
 void SpokenLineEdit::focusInEvent(QFocusEvent *event)
 {
     QFocusEvent reported = AfterFocus::reported(*event);
     QLineEdit::focusInEvent(&reported);
-    const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-        reason == Qt::ShortcutFocusReason)
-        m_select.focused(*this, *event);
+    if (movesAfterFocus(event->reason()))
+        m_afterFocus.focused(*this, *event);
 }
 
 void SpokenLineEdit::keyPressEvent(QKeyEvent *event)
 {
-    m_select.place();
+    m_afterFocus.place();
     QLineEdit::keyPressEvent(event);
 }
 
 void SpokenLineEdit::inputMethodEvent(QInputMethodEvent *event)
 {
-    m_select.place();
+    m_afterFocus.place();
     QLineEdit::inputMethodEvent(event);
 }

@@ -80,29 +80,27 @@ public:
     using QLineEdit::QLineEdit;
 
 protected:
+    // For which ways in the box moves its caret or selection once its focus has been reported,
+    // and how: Qt's own selection of the text on Tab.
+    virtual bool movesAfterFocus(Qt::FocusReason reason) const;
+    virtual void moveAfterFocus();
+
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
-    AfterFocus m_select{[this] {
-        if (!hasSelectedText())
-            selectAll();
-    }};
+    AfterFocus m_afterFocus{[this] { moveAfterFocus(); }};
 };
 
 // A one-line answer box whose caret goes to the end whenever it gets the focus; Qt would select
 // the whole text on a Tab instead. A line edit holds at most 32,767 characters by itself.
-class AnswerLine : public QLineEdit {
+class AnswerLine : public SpokenLineEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    using SpokenLineEdit::SpokenLineEdit;
 
 protected:
-    void focusInEvent(QFocusEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void inputMethodEvent(QInputMethodEvent *event) override;
-
-private:
-    AfterFocus m_caret{[this] { end(false); }};
+    bool movesAfterFocus(Qt::FocusReason) const override { return true; }
+    void moveAfterFocus() override { end(false); }
 };
