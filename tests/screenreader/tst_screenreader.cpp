@@ -204,37 +204,29 @@ void ScreenReaderTest::spokenAfterKeys_data()
         answeredRight(ranges.exercise, stem + QStringLiteral(", gap, ") + sentence.end.toString(),
                       completing(stem, key), key);
     }
-    QTest::newRow("sentence, wrong and right")
-        << QList<ListenStep>{{QStringLiteral("Alt+4"), QStringLiteral("3. lecke: 4. frame")},
-                             {QStringLiteral("Alt+S"),
-                              QStringLiteral("A portás a földszint, gap, áll.")},
-                             {QStringLiteral("x Return"), wrong},
-                             {QStringLiteral("Return"),
-                              QStringLiteral("A portás a földszint, gap, áll.")},
-                             {QStringLiteral("en Return"),
-                              QStringLiteral("Right: A portás a földszinten áll. ")}}
-        << QString() << false;
-    QTest::newRow("number, wrong and right")
-        << QList<ListenStep>{{QStringLiteral("Alt+7"), QStringLiteral("3. lecke: 7. frame")},
-                             {QStringLiteral("Alt+S"),
-                              QStringLiteral("Number: 3, a name, noun: szoba.")},
-                             {QStringLiteral("x Return"), wrong},
-                             {QStringLiteral("Return"),
-                              QStringLiteral("Number: 3, a name, noun: szoba.")},
-                             {QStringLiteral("BackSpace a Space h'rmas Return"),
-                              QStringLiteral("Right: a hármas szoba, with a star: it comes "
-                                             "again. Number: ")}}
-        << QString() << false;
-    QTest::newRow("gap, wrong and right")
-        << QList<ListenStep>{{QStringLiteral("Alt+8"), QStringLiteral("3. lecke:  8. frame")},
-                             {QStringLiteral("Alt+S"),
-                              QStringLiteral("Gap 1 of 10, Albert: Ez Albert, gap. Angol.")},
-                             {QStringLiteral("x Return"), wrong},
-                             {QStringLiteral("Return"),
-                              QStringLiteral("Gap 1 of 10, Albert: Ez Albert, gap. Angol.")},
-                             {QStringLiteral("BackSpace Return"),
-                              QStringLiteral("Right. Gap 2 of 10, Albert: Angol, gap. 21 éves.")}}
-        << QString() << false;
+    // A wrong answer first: its box is read, the item is said again once it closes, and the
+    // right answer is heard before the next item.
+    const auto wrongThenRight = [&wrong](const char *row, int exercise, const QString &title,
+                                         const QString &item, const QString &keys,
+                                         const QString &right) {
+        QTest::newRow(row) << QList<ListenStep>{{QStringLiteral("Alt+%1").arg(exercise), title},
+                                                {QStringLiteral("Alt+S"), item},
+                                                {QStringLiteral("x Return"), wrong},
+                                                {QStringLiteral("Return"), item},
+                                                {keys + QStringLiteral(" Return"), right}}
+                           << QString() << false;
+    };
+    wrongThenRight("sentence, wrong and right", 4, QStringLiteral("3. lecke: 4. frame"),
+                   QStringLiteral("A portás a földszint, gap, áll."), QStringLiteral("en"),
+                   QStringLiteral("Right: A portás a földszinten áll. "));
+    wrongThenRight("number, wrong and right", 7, QStringLiteral("3. lecke: 7. frame"),
+                   QStringLiteral("Number: 3, a name, noun: szoba."),
+                   QStringLiteral("BackSpace a Space h'rmas"),
+                   QStringLiteral("Right: a hármas szoba, with a star: it comes again. Number: "));
+    wrongThenRight("gap, wrong and right", 8, QStringLiteral("3. lecke:  8. frame"),
+                   QStringLiteral("Gap 1 of 10, Albert: Ez Albert, gap. Angol."),
+                   QStringLiteral("BackSpace"),
+                   QStringLiteral("Right. Gap 2 of 10, Albert: Angol, gap. 21 éves."));
 }
 
 void ScreenReaderTest::spokenAfterKeys()
