@@ -28,6 +28,12 @@ QString firstSuffix()
     return usKeys(key.mid(firstWord().size()));
 }
 
+// Why keys cannot be sent or speech heard here, or empty.
+QString whyNotListening(const DesktopKeyboard &keyboard, const SpokenText &speech)
+{
+    return !speech.unavailable().isEmpty() ? speech.unavailable() : keyboard.unavailable();
+}
+
 QString failure(const HeardStep &step, const QList<HeardStep> &walk)
 {
     return QStringLiteral("after %1 Orca did not say \"%2\"; it said:%3")
@@ -48,10 +54,8 @@ void ScreenReaderTest::startUpHandsOverToMainMenu()
 {
     DesktopKeyboard keyboard;
     SpokenText speech;
-    if (!speech.unavailable().isEmpty())
-        QSKIP(qPrintable(speech.unavailable()));
-    if (!keyboard.unavailable().isEmpty())
-        QSKIP(qPrintable(keyboard.unavailable()));
+    if (const QString why = whyNotListening(keyboard, speech); !why.isEmpty())
+        QSKIP(qPrintable(why));
     Session session;
     session.leaveMessagesOpen();
     session.program().start();
@@ -236,10 +240,8 @@ void ScreenReaderTest::spokenAfterKeys()
     QFETCH(bool, ends);
     DesktopKeyboard keyboard;
     SpokenText speech;
-    if (!speech.unavailable().isEmpty())
-        QSKIP(qPrintable(speech.unavailable()));
-    if (!keyboard.unavailable().isEmpty())
-        QSKIP(qPrintable(keyboard.unavailable()));
+    if (const QString why = whyNotListening(keyboard, speech); !why.isEmpty())
+        QSKIP(qPrintable(why));
     Session session;
     session.leaveMessagesOpen();
     session.setRandomValues({0.0f}); // the first word of the bank
