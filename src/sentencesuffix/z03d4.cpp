@@ -76,7 +76,7 @@ const FrameControls &z03d4::buildExercise(QWidget &client)
     using K = Kept<View>;
     using Frame = FrameRows<View>;
     using FrameLook::arial, FrameLook::buttonFont, FrameLook::white;
-    constexpr FontSpec boxFont{"MS Serif", 12};
+    constexpr TableFont boxFont{"MS Serif", 12};
     // The boxes of the sentence line.
     const auto lineBox = [&](ControlKind kind, const char *name, const QRect &place) {
         return box(kind, name, place, boxFont).coloured(white);
@@ -138,9 +138,9 @@ const FrameControls &z03d4::buildExercise(QWidget &client)
                      .tabsOn()
                      .spoken("Sentences answered")},
                 {K::in<&View::illustration>,
-                 ControlSpec{.kind = ControlKind::Picture,
-                             .name = "Picture1",
-                             .place = Twips::rect(525, 4320, 2130, 735)}
+                 ControlDesign{.kind = ControlKind::Picture,
+                               .name = "Picture1",
+                               .place = Twips::rect(525, 4320, 2130, 735)}
                      .coloured(white)
                      .framed()
                      .hiddenAtLoad()

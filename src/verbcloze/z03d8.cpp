@@ -77,7 +77,7 @@ const FrameControls &z03d8::buildExercise(QWidget &client)
     using Frame = FrameRows<View>;
     using Row = ControlRow<View>;
     using FrameLook::buttonFont, FrameLook::white;
-    constexpr FontSpec formFont{"MS Sans Serif", 12};
+    constexpr TableFont formFont{"MS Sans Serif", 12};
     static constexpr Colour green = Colour::of(0x00C000);
     // The boxes of the text are several lines high like every box of this window but have the
     // look of one line: aligned as their place in the text needs, no scroll bars, wrapping as a
@@ -143,11 +143,11 @@ const FrameControls &z03d8::buildExercise(QWidget &client)
                 Frame::gotoButton<6>("Command12", 7440, 615),
                 Frame::gotoButton<7>("Command13", 8040, 615),
                 Frame::gotoButton<8>("Command14", 8640, 615),
-                {K::in<&View::persons>, ControlSpec{.kind = ControlKind::ComboBox,
-                                                    .name = "Combo1",
-                                                    .text = ClozeText::noPerson.toString(),
-                                                    .place = Twips::rect(3600, 600, 1455, 420),
-                                                    .font = formFont}
+                {K::in<&View::persons>, ControlDesign{.kind = ControlKind::ComboBox,
+                                                      .name = "Combo1",
+                                                      .text = ClozeText::noPerson.toString(),
+                                                      .place = Twips::rect(3600, 600, 1455, 420),
+                                                      .font = formFont}
                                             .coloured(green)
                                             .spoken("Who? The person the text is about")},
                 {K::in<&View::title>, label("Label2(0)", "8.  Put in the missing verbs.",

@@ -412,11 +412,11 @@ void PiecesTest::tableRowsOfOnePictureShareItsIcon()
     };
     using K = Kept<View>;
     const auto row = [](const char *name, int top, const char *picture) {
-        return ControlSpec{.kind = ControlKind::AnimatedButton,
-                           .name = name,
-                           .text = "&1",
-                           .place = QRect(0, top, 60, 30),
-                           .picture = picture};
+        return ControlDesign{.kind = ControlKind::AnimatedButton,
+                             .name = name,
+                             .text = "&1",
+                             .place = QRect(0, top, 60, 30),
+                             .picture = picture};
     };
     const ControlTable<View> table{
         .rows = {{K::at<&View::buttons, 0>, row("first", 0, ":/writinghand.svg")},

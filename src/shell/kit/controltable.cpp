@@ -30,106 +30,107 @@ QColor Colour::resolved() const
 
 namespace {
 // A copy of a row with one change.
-template <class Change> ControlSpec changed(ControlSpec spec, Change change)
+template <class Change> ControlDesign changed(ControlDesign design, Change change)
 {
-    change(spec);
-    return spec;
+    change(design);
+    return design;
 }
 } // namespace
 
-ControlSpec ControlSpec::onBase() const
+ControlDesign ControlDesign::onBase() const
 {
-    return changed(*this, [](ControlSpec &s) { s.background = Colour::paletteBase(); });
+    return changed(*this, [](ControlDesign &s) { s.background = Colour::paletteBase(); });
 }
-ControlSpec ControlSpec::coloured(Colour back, Colour fore) const
+ControlDesign ControlDesign::coloured(Colour back, Colour fore) const
 {
-    return changed(*this, [&](ControlSpec &s) {
+    return changed(*this, [&](ControlDesign &s) {
         s.background = back;
         s.foreground = fore;
     });
 }
-ControlSpec ControlSpec::inColour(Colour fore) const
+ControlDesign ControlDesign::inColour(Colour fore) const
 {
-    return changed(*this, [&](ControlSpec &s) { s.foreground = fore; });
+    return changed(*this, [&](ControlDesign &s) { s.foreground = fore; });
 }
-ControlSpec ControlSpec::aligned(Qt::Alignment how) const
+ControlDesign ControlDesign::aligned(Qt::Alignment how) const
 {
-    return changed(*this, [&](ControlSpec &s) { s.alignment = how; });
+    return changed(*this, [&](ControlDesign &s) { s.alignment = how; });
 }
-ControlSpec ControlSpec::framed() const
+ControlDesign ControlDesign::framed() const
 {
-    return changed(*this, [](ControlSpec &s) { s.border = true; });
+    return changed(*this, [](ControlDesign &s) { s.border = true; });
 }
-ControlSpec ControlSpec::centredFramed() const
+ControlDesign ControlDesign::centredFramed() const
 {
     return aligned(Qt::AlignHCenter | Qt::AlignTop).framed();
 }
-ControlSpec ControlSpec::hiddenAtLoad() const
+ControlDesign ControlDesign::hiddenAtLoad() const
 {
-    return changed(*this, [](ControlSpec &s) { s.hidden = true; });
+    return changed(*this, [](ControlDesign &s) { s.hidden = true; });
 }
-ControlSpec ControlSpec::disabledAtLoad() const
+ControlDesign ControlDesign::disabledAtLoad() const
 {
-    return changed(*this, [](ControlSpec &s) { s.disabled = true; });
+    return changed(*this, [](ControlDesign &s) { s.disabled = true; });
 }
-ControlSpec ControlSpec::spoken(const QString &name) const
+ControlDesign ControlDesign::spoken(const QString &name) const
 {
-    return changed(*this, [&](ControlSpec &s) { s.accessibleName = name; });
+    return changed(*this, [&](ControlDesign &s) { s.accessibleName = name; });
 }
-ControlSpec ControlSpec::spokenWithContents(const QString &name) const
+ControlDesign ControlDesign::spokenWithContents(const QString &name) const
 {
-    return changed(spoken(name), [](ControlSpec &s) { s.namedByContents = true; });
+    return changed(spoken(name), [](ControlDesign &s) { s.namedByContents = true; });
 }
-ControlSpec ControlSpec::hungarianKeys() const
+ControlDesign ControlDesign::hungarianKeys() const
 {
-    return changed(*this, [](ControlSpec &s) { s.typed = true; });
+    return changed(*this, [](ControlDesign &s) { s.typed = true; });
 }
-ControlSpec ControlSpec::tabsOn() const
+ControlDesign ControlDesign::tabsOn() const
 {
-    return changed(*this, [](ControlSpec &s) { s.tabMovesOn = true; });
+    return changed(*this, [](ControlDesign &s) { s.tabMovesOn = true; });
 }
-ControlSpec ControlSpec::severalLines() const
+ControlDesign ControlDesign::severalLines() const
 {
-    return changed(*this, [](ControlSpec &s) { s.oneLine = false; });
+    return changed(*this, [](ControlDesign &s) { s.oneLine = false; });
 }
-ControlSpec ControlSpec::wrapping(QTextOption::WrapMode mode) const
+ControlDesign ControlDesign::wrapping(QTextOption::WrapMode mode) const
 {
-    return changed(*this, [&](ControlSpec &s) { s.wrap = mode; });
+    return changed(*this, [&](ControlDesign &s) { s.wrap = mode; });
 }
-ControlSpec ControlSpec::readOnlyText(bool keyboardSelects) const
+ControlDesign ControlDesign::readOnlyText(bool keyboardSelects) const
 {
-    return changed(*this, [&](ControlSpec &s) {
+    return changed(*this, [&](ControlDesign &s) {
         s.readOnly = true;
         s.keyboardSelects = keyboardSelects;
     });
 }
-ControlSpec ControlSpec::pointer(Qt::CursorShape shape) const
+ControlDesign ControlDesign::pointer(Qt::CursorShape shape) const
 {
-    return changed(*this, [&](ControlSpec &s) { s.cursor = shape; });
+    return changed(*this, [&](ControlDesign &s) { s.cursor = shape; });
 }
-ControlSpec ControlSpec::inside(const QString &holder) const
+ControlDesign ControlDesign::inside(const QString &holder) const
 {
-    return changed(*this, [&](ControlSpec &s) { s.in = holder; });
+    return changed(*this, [&](ControlDesign &s) { s.in = holder; });
 }
 
-ControlSpec button(const QString &name, const QString &caption, const QRect &place, FontSpec font)
+ControlDesign button(const QString &name, const QString &caption, const QRect &place,
+                     TableFont font)
 {
     return {
         .kind = ControlKind::Button, .name = name, .text = caption, .place = place, .font = font};
 }
-ControlSpec label(const QString &name, const QString &text, const QRect &place, FontSpec font)
+ControlDesign label(const QString &name, const QString &text, const QRect &place, TableFont font)
 {
     return {.kind = ControlKind::Label, .name = name, .text = text, .place = place, .font = font};
 }
-ControlSpec panel(const QString &name, const QString &text, const QRect &place, FontSpec font)
+ControlDesign panel(const QString &name, const QString &text, const QRect &place, TableFont font)
 {
     return {.kind = ControlKind::Panel, .name = name, .text = text, .place = place, .font = font};
 }
-ControlSpec image(const QString &name, const QRect &place, const QString &picture)
+ControlDesign image(const QString &name, const QRect &place, const QString &picture)
 {
     return {.kind = ControlKind::Image, .name = name, .place = place, .picture = picture};
 }
-ControlSpec box(ControlKind kind, const QString &name, const QRect &place, FontSpec font)
+ControlDesign box(ControlKind kind, const QString &name, const QRect &place, TableFont font)
 {
     return {.kind = kind, .name = name, .place = place, .font = font};
 }
@@ -143,31 +144,31 @@ void reportMisfit(const QWidget &control, const char *type)
 
 namespace {
 // Lines of a text box: one line's look, or several with a vertical scroll bar.
-void setLines(QPlainTextEdit &box, const ControlSpec &spec)
+void setLines(QPlainTextEdit &box, const ControlDesign &design)
 {
-    if (spec.oneLine) {
-        setOneLineLook(box, spec.alignment, spec.wrap, spec.margin);
+    if (design.oneLine) {
+        setOneLineLook(box, design.alignment, design.wrap, design.margin);
         return;
     }
     box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QTextOption option = box.document()->defaultTextOption();
-    option.setAlignment(spec.alignment);
-    option.setWrapMode(spec.wrap);
+    option.setAlignment(design.alignment);
+    option.setWrapMode(design.wrap);
     box.document()->setDefaultTextOption(option);
 }
 
-void setTextBox(QPlainTextEdit &box, const ControlSpec &spec)
+void setTextBox(QPlainTextEdit &box, const ControlDesign &design)
 {
-    if (spec.tabMovesOn)
+    if (design.tabMovesOn)
         box.setTabChangesFocus(true);
-    setLines(box, spec);
-    if (spec.readOnly)
+    setLines(box, design);
+    if (design.readOnly)
         box.setReadOnly(true);
-    if (spec.keyboardSelects)
+    if (design.keyboardSelects)
         box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    if (!spec.text.isEmpty())
-        box.setPlainText(spec.text);
+    if (!design.text.isEmpty())
+        box.setPlainText(design.text);
 }
 
 // The icons of one build by resource: the rows that name one picture share it, and so the pixmap
@@ -182,55 +183,55 @@ QIcon sharedIcon(Icons &icons, const QString &resource)
     return *found;
 }
 
-QWidget *makeWidget(QWidget &parent, const ControlSpec &spec, Icons &icons)
+QWidget *makeWidget(QWidget &parent, const ControlDesign &design, Icons &icons)
 {
-    switch (spec.kind) {
+    switch (design.kind) {
     case ControlKind::Button: {
-        auto *button = new QPushButton(spec.text, &parent);
+        auto *button = new QPushButton(design.text, &parent);
         button->setAutoDefault(false);
         return button;
     }
     case ControlKind::AnimatedButton:
-        return new AniPushButton(spec.text, sharedIcon(icons, spec.picture), &parent);
+        return new AniPushButton(design.text, sharedIcon(icons, design.picture), &parent);
     case ControlKind::Label: {
-        auto *label = new QLabel(spec.text, &parent);
+        auto *label = new QLabel(design.text, &parent);
         label->setTextFormat(Qt::PlainText);
-        label->setAlignment(spec.alignment ? spec.alignment : Qt::AlignLeft | Qt::AlignTop);
+        label->setAlignment(design.alignment ? design.alignment : Qt::AlignLeft | Qt::AlignTop);
         // A fixed-size label wraps its text at its width unless its table says not.
-        label->setWordWrap(spec.wordWrap);
+        label->setWordWrap(design.wordWrap);
         return label;
     }
     case ControlKind::Panel: {
         auto *panel = new SSPanel(&parent);
-        panel->setText(spec.text);
+        panel->setText(design.text);
         return panel;
     }
     case ControlKind::LineEdit:
     case ControlKind::AnswerLine: {
-        QLineEdit *line = spec.kind == ControlKind::AnswerLine
+        QLineEdit *line = design.kind == ControlKind::AnswerLine
                               ? static_cast<QLineEdit *>(new AnswerLine(&parent))
                               : new SpokenLineEdit(&parent);
-        if (spec.alignment)
-            line->setAlignment(spec.alignment);
-        if (!spec.text.isEmpty())
-            line->setText(spec.text);
+        if (design.alignment)
+            line->setAlignment(design.alignment);
+        if (!design.text.isEmpty())
+            line->setText(design.text);
         return line;
     }
     case ControlKind::AnswerBox: {
         auto *box = new AnswerBox(&parent);
-        box->setCaretToEndOnFocus(spec.caretToEnd);
-        box->setEnterBreaksLine(spec.enterBreaksLine);
-        setTextBox(*box, spec);
+        box->setCaretToEndOnFocus(design.caretToEnd);
+        box->setEnterBreaksLine(design.enterBreaksLine);
+        setTextBox(*box, design);
         return box;
     }
     case ControlKind::TextBox: {
         auto *box = new QPlainTextEdit(&parent);
-        setTextBox(*box, spec);
+        setTextBox(*box, design);
         return box;
     }
     case ControlKind::LogBox: {
         auto *log = new LogBox(&parent);
-        if (spec.tabMovesOn)
+        if (design.tabMovesOn)
             log->setTabChangesFocus(true);
         return log;
     }
@@ -242,13 +243,13 @@ QWidget *makeWidget(QWidget &parent, const ControlSpec &spec, Icons &icons)
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
         QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
-        combo->setEditText(spec.text);
+        combo->setEditText(design.text);
         return combo;
     }
     case ControlKind::Image: {
         auto *image = new ImageBox(&parent);
-        if (!spec.picture.isEmpty())
-            image->setPicture(loadPicture(spec.picture));
+        if (!design.picture.isEmpty())
+            image->setPicture(loadPicture(design.picture));
         return image;
     }
     case ControlKind::Picture:
@@ -257,64 +258,64 @@ QWidget *makeWidget(QWidget &parent, const ControlSpec &spec, Icons &icons)
     return nullptr;
 }
 
-void setLook(QWidget &control, const ControlSpec &spec, QObject *keyFilter)
+void setLook(QWidget &control, const ControlDesign &design, QObject *keyFilter)
 {
-    control.setObjectName(spec.name);
-    control.setGeometry(spec.place);
-    if (spec.font.family)
-        control.setFont(windowFont(QString::fromLatin1(spec.font.family), spec.font.points,
-                                   spec.font.bold, spec.font.italic));
-    if (spec.border) {
+    control.setObjectName(design.name);
+    control.setGeometry(design.place);
+    if (design.font.family)
+        control.setFont(windowFont(QString::fromLatin1(design.font.family), design.font.points,
+                                   design.font.bold, design.font.italic));
+    if (design.border) {
         if (auto *frame = qobject_cast<QFrame *>(&control)) {
             frame->setFrameShape(QFrame::Box);
             frame->setLineWidth(1);
         }
     }
-    if (spec.background.given() || spec.foreground.given())
-        setColours(control, spec.background.resolved(), spec.foreground.resolved());
-    if (spec.cursor)
-        control.setCursor(*spec.cursor);
-    if (spec.typed && keyFilter)
+    if (design.background.given() || design.foreground.given())
+        setColours(control, design.background.resolved(), design.foreground.resolved());
+    if (design.cursor)
+        control.setCursor(*design.cursor);
+    if (design.typed && keyFilter)
         control.installEventFilter(keyFilter);
-    if (spec.namedByContents) {
+    if (design.namedByContents) {
         if (auto *line = qobject_cast<QLineEdit *>(&control))
-            nameByContents(*line, spec.accessibleName);
+            nameByContents(*line, design.accessibleName);
         else if (auto *box = qobject_cast<QPlainTextEdit *>(&control))
-            nameByContents(*box, spec.accessibleName);
-    } else if (!spec.accessibleName.isEmpty()) {
-        control.setAccessibleName(spec.accessibleName);
+            nameByContents(*box, design.accessibleName);
+    } else if (!design.accessibleName.isEmpty()) {
+        control.setAccessibleName(design.accessibleName);
         // Qt on Linux names a combo box by the text it shows and by the labels whose buddy it
         // is: a label that is never shown carries the name.
         if (auto *combo = qobject_cast<QComboBox *>(&control)) {
-            auto *name = new QLabel(spec.accessibleName, combo->parentWidget());
-            name->setObjectName(spec.name + QStringLiteral(" name"));
+            auto *name = new QLabel(design.accessibleName, combo->parentWidget());
+            name->setObjectName(design.name + QStringLiteral(" name"));
             name->setBuddy(combo);
             name->hide();
         }
     }
-    if (!spec.description.isEmpty())
-        control.setAccessibleDescription(spec.description);
-    if (spec.disabled)
+    if (!design.description.isEmpty())
+        control.setAccessibleDescription(design.description);
+    if (design.disabled)
         control.setEnabled(false);
-    if (spec.hidden)
+    if (design.hidden)
         control.hide();
 }
 
-QWidget *makeControl(QWidget &parent, const ControlSpec &spec, QObject *keyFilter, Icons &icons)
+QWidget *makeControl(QWidget &parent, const ControlDesign &design, QObject *keyFilter, Icons &icons)
 {
-    QWidget *control = makeWidget(parent, spec, icons);
-    setLook(*control, spec, keyFilter);
+    QWidget *control = makeWidget(parent, design, icons);
+    setLook(*control, design, keyFilter);
     return control;
 }
 } // namespace
 
-QWidget *makeControl(QWidget &parent, const ControlSpec &spec, QObject *keyFilter)
+QWidget *makeControl(QWidget &parent, const ControlDesign &design, QObject *keyFilter)
 {
     Icons icons;
-    return makeControl(parent, spec, keyFilter, icons);
+    return makeControl(parent, design, keyFilter, icons);
 }
 
-std::vector<QWidget *> buildControls(QWidget &client, std::span<const ControlSpec *const> table,
+std::vector<QWidget *> buildControls(QWidget &client, std::span<const ControlDesign *const> table,
                                      std::span<const QString> tabOrder, QObject *keyFilter)
 {
     // Names are looked up only here, while the window is built.
@@ -322,17 +323,17 @@ std::vector<QWidget *> buildControls(QWidget &client, std::span<const ControlSpe
     Icons icons;
     std::vector<QWidget *> made;
     made.reserve(table.size());
-    for (const ControlSpec *spec : table) {
+    for (const ControlDesign *design : table) {
         QWidget *parent = &client;
-        if (!spec->in.isEmpty()) {
-            parent = byName.value(spec->in);
+        if (!design->in.isEmpty()) {
+            parent = byName.value(design->in);
             Q_ASSERT_X(parent, "buildControls", "a control's holder comes later in its table");
             if (!parent)
                 parent = &client;
         }
-        QWidget *control = makeControl(*parent, *spec, keyFilter, icons);
-        Q_ASSERT_X(!byName.contains(spec->name), "buildControls", "two rows of one name");
-        byName.insert(spec->name, control);
+        QWidget *control = makeControl(*parent, *design, keyFilter, icons);
+        Q_ASSERT_X(!byName.contains(design->name), "buildControls", "two rows of one name");
+        byName.insert(design->name, control);
         made.push_back(control);
     }
 

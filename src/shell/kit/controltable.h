@@ -51,7 +51,7 @@ struct Colour {
 };
 
 // A font a table names; no family: the window's font.
-struct FontSpec {
+struct TableFont {
     const char *family = nullptr;
     double points = 0;
     bool bold = true;
@@ -59,12 +59,12 @@ struct FontSpec {
 };
 
 // One control of a table.
-struct ControlSpec {
+struct ControlDesign {
     ControlKind kind = ControlKind::Label;
     QString name = {}; // objectName
     QString text = {}; // caption or text at load
     QRect place = {};  // Twips::rect
-    FontSpec font = {};
+    TableFont font = {};
     Colour background = {};
     Colour foreground = {};
     // Labels: left and top when none is given. Text boxes: how their lines are aligned.
@@ -94,39 +94,40 @@ struct ControlSpec {
 
     // Modifiers for a row made by one of the makers below, each on a copy:
     // button("Command4", "S&olution", place, font).onBase().disabledAtLoad().
-    ControlSpec onBase() const; // the background is the palette's Base
-    ControlSpec coloured(Colour back, Colour fore = {}) const;
-    ControlSpec inColour(Colour fore) const;
-    ControlSpec aligned(Qt::Alignment how) const;
-    ControlSpec framed() const;
-    ControlSpec centredFramed() const; // centred at the top, in a border: captions and hints
-    ControlSpec hiddenAtLoad() const;
-    ControlSpec disabledAtLoad() const;
-    ControlSpec spoken(const QString &name) const;             // the accessible name
-    ControlSpec spokenWithContents(const QString &name) const; // namedByContents
-    ControlSpec hungarianKeys() const;                         // typed
-    ControlSpec tabsOn() const;                                // tabMovesOn
-    ControlSpec severalLines() const;                          // not oneLine
-    ControlSpec wrapping(QTextOption::WrapMode mode) const;
-    ControlSpec readOnlyText(bool keyboardSelects = false) const;
-    ControlSpec pointer(Qt::CursorShape shape) const;
-    ControlSpec inside(const QString &holder) const;
+    ControlDesign onBase() const; // the background is the palette's Base
+    ControlDesign coloured(Colour back, Colour fore = {}) const;
+    ControlDesign inColour(Colour fore) const;
+    ControlDesign aligned(Qt::Alignment how) const;
+    ControlDesign framed() const;
+    ControlDesign centredFramed() const; // centred at the top, in a border: captions and hints
+    ControlDesign hiddenAtLoad() const;
+    ControlDesign disabledAtLoad() const;
+    ControlDesign spoken(const QString &name) const;             // the accessible name
+    ControlDesign spokenWithContents(const QString &name) const; // namedByContents
+    ControlDesign hungarianKeys() const;                         // typed
+    ControlDesign tabsOn() const;                                // tabMovesOn
+    ControlDesign severalLines() const;                          // not oneLine
+    ControlDesign wrapping(QTextOption::WrapMode mode) const;
+    ControlDesign readOnlyText(bool keyboardSelects = false) const;
+    ControlDesign pointer(Qt::CursorShape shape) const;
+    ControlDesign inside(const QString &holder) const;
 };
 
 // Makers of the common rows: what every row of the kind names.
-ControlSpec button(const QString &name, const QString &caption, const QRect &place, FontSpec font);
-ControlSpec label(const QString &name, const QString &text, const QRect &place, FontSpec font);
-ControlSpec panel(const QString &name, const QString &text, const QRect &place, FontSpec font);
-ControlSpec image(const QString &name, const QRect &place, const QString &picture = {});
+ControlDesign button(const QString &name, const QString &caption, const QRect &place,
+                     TableFont font);
+ControlDesign label(const QString &name, const QString &text, const QRect &place, TableFont font);
+ControlDesign panel(const QString &name, const QString &text, const QRect &place, TableFont font);
+ControlDesign image(const QString &name, const QRect &place, const QString &picture = {});
 // A text box of a kind: LineEdit, AnswerLine, AnswerBox, TextBox or LogBox.
-ControlSpec box(ControlKind kind, const QString &name, const QRect &place, FontSpec font);
+ControlDesign box(ControlKind kind, const QString &name, const QRect &place, TableFont font);
 
 // Keeps a control that a row made in the window's view.
 template <class View> using Keep = void (*)(View &view, QWidget &control);
 
 template <class View> struct ControlRow {
     Keep<View> keep = nullptr; // nullptr: the window never touches the control again
-    ControlSpec control = {};
+    ControlDesign control = {};
 };
 
 // The controls of a window, front to back, and its tab order by name. A control that takes no
@@ -160,22 +161,22 @@ private:
 };
 
 // Makes one control of a table on its parent, in its designed state.
-QWidget *makeControl(QWidget &parent, const ControlSpec &spec, QObject *keyFilter = nullptr);
+QWidget *makeControl(QWidget &parent, const ControlDesign &design, QObject *keyFilter = nullptr);
 
 // Makes the controls of a table on the client area, in table order, stacks them front to back
 // and chains their tab order; returns them in table order.
-std::vector<QWidget *> buildControls(QWidget &client, std::span<const ControlSpec *const> table,
+std::vector<QWidget *> buildControls(QWidget &client, std::span<const ControlDesign *const> table,
                                      std::span<const QString> tabOrder, QObject *keyFilter);
 
 template <class View>
 void buildControls(QWidget &client, const ControlTable<View> &table, View &view,
                    QObject *keyFilter = nullptr)
 {
-    std::vector<const ControlSpec *> specs;
-    specs.reserve(table.rows.size());
+    std::vector<const ControlDesign *> designs;
+    designs.reserve(table.rows.size());
     for (const ControlRow<View> &row : table.rows)
-        specs.push_back(&row.control);
-    const std::vector<QWidget *> made = buildControls(client, specs, table.tabOrder, keyFilter);
+        designs.push_back(&row.control);
+    const std::vector<QWidget *> made = buildControls(client, designs, table.tabOrder, keyFilter);
     for (std::size_t i = 0; i < made.size(); ++i) {
         if (table.rows[i].keep && made[i])
             table.rows[i].keep(view, *made[i]);

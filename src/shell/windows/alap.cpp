@@ -46,15 +46,15 @@ constexpr ExerciseLine exerciseLines[8] = {
 template <std::size_t exercise> ControlRow<MenuControls> exerciseButton()
 {
     const QString text = QString::fromUtf8(exerciseLines[exercise - 1].text);
-    ControlSpec spec =
+    ControlDesign design =
         button(QStringLiteral("Button%1").arg(exercise), QStringLiteral("&%1").arg(exercise),
                Twips::rect(360, 1080 + 600 * int(exercise - 1), 1095, 510),
                {"Times New Roman", 14.25})
             .coloured(Colour::of(0xE0E0E0))
             .spoken(QStringLiteral("Exercise %1: %2").arg(exercise).arg(text));
-    spec.kind = ControlKind::AnimatedButton;
-    spec.picture = QStringLiteral(":/writinghand.svg");
-    return {&Kept<MenuControls>::at<&MenuControls::exercises, exercise - 1>, spec};
+    design.kind = ControlKind::AnimatedButton;
+    design.picture = QStringLiteral(":/writinghand.svg");
+    return {&Kept<MenuControls>::at<&MenuControls::exercises, exercise - 1>, design};
 }
 
 ControlRow<MenuControls> exerciseLabel(int exercise)

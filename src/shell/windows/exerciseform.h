@@ -160,9 +160,9 @@ private:
 
 // The fonts and colours that the exercise windows' tables name again and again.
 namespace FrameLook {
-constexpr FontSpec buttonFont{"MS Sans Serif", 9.75};
-constexpr FontSpec largeFont{"MS Sans Serif", 13.5};
-constexpr FontSpec arial{"Arial", 12};
+constexpr TableFont buttonFont{"MS Sans Serif", 9.75};
+constexpr TableFont largeFont{"MS Sans Serif", 13.5};
+constexpr TableFont arial{"Arial", 12};
 constexpr Colour white = Colour::of(0xFFFFFF);
 constexpr Colour black = Colour::of(0x000000);
 } // namespace FrameLook
@@ -181,16 +181,16 @@ template <class View> struct FrameRows {
             button(QString::fromLatin1(name), QStringLiteral("&Char"), place, FrameLook::buttonFont)
                 .spoken(QStringLiteral("Char: show or hide the keys of the accented letters"))};
     }
-    static Row legend(const char *name, const QRect &place, const QString &text, FontSpec font,
+    static Row legend(const char *name, const QRect &place, const QString &text, TableFont font,
                       Colour foreground, Colour background, bool wordWrap)
     {
-        ControlSpec spec = label(QString::fromLatin1(name), text, place, font)
-                               .coloured(background, foreground)
-                               .centredFramed()
-                               .hiddenAtLoad();
-        spec.wordWrap = wordWrap;
-        spec.description = FrameTexts::legendSpoken();
-        return {&K::template in<&FrameControls::legend>, spec};
+        ControlDesign design = label(QString::fromLatin1(name), text, place, font)
+                                   .coloured(background, foreground)
+                                   .centredFramed()
+                                   .hiddenAtLoad();
+        design.wordWrap = wordWrap;
+        design.description = FrameTexts::legendSpoken();
+        return {&K::template in<&FrameControls::legend>, design};
     }
     // Label4, "Go to exercise:", at a left and top in twips.
     static Row heading(int left, int top, Colour foreground = {})

@@ -28,7 +28,7 @@ template <class View> struct FirstAttemptRows : FrameRows<View> {
     using K = Kept<View>;
 
     // The font of the boxes and the log.
-    static constexpr FontSpec boxFont{"MS Serif", 13.5};
+    static constexpr TableFont boxFont{"MS Serif", 13.5};
 
     static Row plus()
     {
