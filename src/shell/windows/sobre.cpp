@@ -138,8 +138,11 @@ void sobre::load()
     if (module1.aboutshown == 0) {
         // The first pointer set loads the pointer theme, which would hold up the first paint:
         // the hourglass follows right after that paint.
-        widget()->winId(); // the native window, to watch for its first expose
-        widget()->windowHandle()->installEventFilter(this);
+        afterFirstExposure(*widget(), [this] {
+            // Still in start-up mode, where OK is hidden: About has set its arrow.
+            if (m_view && m_view->ok->isHidden())
+                widget()->setCursor(Qt::WaitCursor);
+        });
     }
     if (m_opener)
         keepAboveAsChild(*widget(), *m_opener);
@@ -172,24 +175,6 @@ void sobre::showAbout(Form &from)
     widget()->setCursor(Qt::ArrowCursor);
     m_view->ok->setEnabled(true);
     m_view->ok->show();
-}
-
-bool sobre::eventFilter(QObject *watched, QEvent *event)
-{
-    // The window paints and flushes while it handles its first expose; what is queued now runs
-    // after that.
-    if (event->type() == QEvent::Expose && widget() && watched == widget()->windowHandle()) {
-        watched->removeEventFilter(this);
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                // Still in start-up mode, where OK is hidden: About has set its arrow.
-                if (m_view && m_view->ok->isHidden())
-                    widget()->setCursor(Qt::WaitCursor);
-            },
-            Qt::QueuedConnection);
-    }
-    return Form::eventFilter(watched, event);
 }
 
 void sobre::timer1Tick()

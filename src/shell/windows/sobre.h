@@ -26,9 +26,6 @@ public:
 
     static const QString informationText(const QString &crlf);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     FormWidget *build() override;
     void load() override;
