@@ -5,7 +5,6 @@
 
 #include "app/zirmo.h"
 #include "sentencesuffix/sentencebanks.h"
-#include "shell/windows/alap.h"
 #include "wordsuffix/wordbanks.h"
 
 #include <QTest>
@@ -245,8 +244,7 @@ void ScreenReaderTest::spokenAfterKeys()
     Session session;
     session.leaveMessagesOpen();
     session.setRandomValues({0.0f}); // the first word of the bank
-    session.program().mainMenu().show();
-    QWidget *menu = openWindow(QStringLiteral("alap"));
+    QWidget *menu = showMainMenu(session.program());
     QVERIFY2(menu && QTest::qWaitForWindowActive(menu, desktopWaitMs),
              "the main menu does not have the keyboard");
 
