@@ -18,8 +18,6 @@
 
 #include <utility>
 
-#include <utility>
-
 namespace FrameTexts {
 QString legend()
 {
